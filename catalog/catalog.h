@@ -1,0 +1,83 @@
+// The catalogue: the loaded INI text, one record per section, the display names, the
+// genre table, the marks, the open groups, and the counters the rest of the program reads.
+// Everything is fixed-size; a zero-filled Catalog is the valid start state.
+#pragma once
+#include <stdint.h>
+
+using EntryNumber = uint8_t;   // 1..kMaxEntries; 0 means "none"
+using MarkerLevel = uint8_t;   // 0..3 marks
+
+inline constexpr uint8_t kMaxEntries = 128;
+inline constexpr uint8_t kMaxGenres = 16;
+inline constexpr uint16_t kIniBufferSize = 32768;
+inline constexpr uint16_t kNameStoreSize = 8192;
+inline constexpr uint8_t kMaxNameChars = 70;
+inline constexpr uint8_t kMaxMarks = 3;
+
+enum EntryKind : uint8_t {
+    Title = 0,          // a startable title outside any group
+    Group = 1,          // a group header; never started, never marked
+    GroupedTitle = 2,   // a startable title inside a group
+};
+
+// Where the section parser stands between two lines.
+enum ParserState : uint8_t {
+    InSection = 0,            // after a title header: command lines extend its body
+    Discarding = 1,           // command lines are passed over silently
+    BeforeFirstSection = 2,   // no header read yet
+    AfterGroupEnd = 3,        // after "[-]"
+    UnderGroupHeader = 4,     // after a group header, before the next header
+};
+
+struct CatalogEntry {
+    uint16_t nameOffset;      // display name in the name store (code page 437)
+    uint8_t nameLength;       // 0..70
+    uint16_t bodyStart;       // first byte after the header line and its line end
+    uint16_t bodyLength;      // up to and including the last command line's line end; 0: none
+    EntryKind kind;
+    EntryNumber groupNumber;  // the group header of a GroupedTitle, else 0
+    uint8_t genreNumber;      // 1..genreCount, 0 for none; always 0 for a Group
+};
+
+struct GenreSlot {
+    uint16_t offset;          // upper-case genre name in the name store
+    uint8_t length;           // 1..140
+};
+
+struct Catalog {
+    // The INI as read; never written after loading.
+    uint8_t iniBuffer[kIniBufferSize];
+    uint16_t storedEnd;       // end of the kept bytes, trailing Ctrl-Z included
+    uint16_t textEnd;         // storedEnd less trailing Ctrl-Z; parsing stops here
+
+    // Indexed by EntryNumber; slot 0 is never used.
+    CatalogEntry entries[kMaxEntries + 1];
+    MarkerLevel markerLevels[kMaxEntries + 1];
+    uint8_t groupOpen[kMaxEntries + 1];       // 0: collapsed
+
+    GenreSlot genres[kMaxGenres + 1];         // indexed by genre number; slot 0 unused
+    uint8_t nameStore[kNameStoreSize];
+    uint16_t nameStoreFree;                   // first free byte, 0..8192
+
+    uint8_t entryCount;
+    uint8_t titleCount;
+    uint8_t genreCount;
+    bool hasGroups;
+    bool allTitlesHaveGenre;
+    bool duplicateNames;
+    bool iniTooLarge;         // the file was longer than the buffer; its tail was not loaded
+    bool renamePending;       // the last save left its data in TESSARIX.TMP
+
+    // Used only while loading.
+    uint16_t lineNumber;      // INI line being parsed, from 1; 0 for file-level problems
+    uint8_t lineNumberWidth;  // decimal digits of the INI's line count
+    EntryNumber openGroup;    // group whose header was read last and not yet closed
+    ParserState parserState;
+    uint16_t nextLineStart;   // start of the line after the current header, for initEntry
+};
+
+inline bool isTitle(const CatalogEntry& entry) { return entry.kind != Group; }
+
+// Fills entry `entryCount` (just counted by the parser) with the given display name and
+// a body starting after the current header line; kind Title, no group, no genre.
+void initEntry(Catalog& catalog, uint16_t nameOffset, uint8_t nameLength);

@@ -1,0 +1,49 @@
+// Display names: UTF-8 texts of the INI converted once to code page 437 in the name store,
+// and the genre table that numbers the distinct upper-cased genres in order of appearance.
+#pragma once
+#include <stdint.h>
+
+#include "catalog/catalog.h"
+#include "common/counted_string.h"
+#include "diag/diag_log.h"
+
+enum NameFlags : uint8_t {
+    StoreFull = 1,      // the name store had no room for the next character
+    Truncated = 2,      // 70 characters stored and bytes of the text remain
+    UnknownChar = 4,    // not valid UTF-8, or not in code page 437
+    ControlChar = 8,    // a byte below 20h other than TAB was stored
+};
+
+struct ConvertedName {
+    uint16_t start;     // offset in the name store
+    uint8_t length;     // 0..70
+    uint8_t flags;      // NameFlags
+};
+
+struct Conversion {
+    uint8_t count;      // bytes stored, 0..70
+    uint8_t flags;
+};
+
+struct GenreLookup {
+    bool ok;            // false: the genre table is full
+    uint8_t number;     // 1..16, or 0 for an empty text
+};
+
+// The four flag messages, indexed by bit (StoreFull first).
+extern const CountedString kNameFlagMessages[4];
+
+// Converts the UTF-8 text at [textStart, textStart + textLength) of the INI buffer to
+// nameStoreFree, advances nameStoreFree and reports the flag messages.
+ConvertedName copyName(Catalog& catalog, DiagLog& log, uint16_t textStart, uint16_t textLength);
+// Converts `length` UTF-8 bytes at `text` into `store` from `outPos` on (the store is
+// kNameStoreSize bytes); reports nothing.
+Conversion convertName(const uint8_t* text, uint16_t length, uint8_t* store, uint16_t outPos);
+// Reports messages[bit] for every bit set in `flags`, lowest bit first.
+void logFlagMessages(DiagLog& log, const Catalog& catalog, uint8_t flags, const CountedString* messages);
+// Upper-cases a converted genre text that ends at nameStoreFree, in place; each ß becomes
+// "SS". False, changing nothing, when the store has no room for the growth.
+bool normalizeGenre(Catalog& catalog, uint16_t start, uint8_t length, uint8_t& newLength);
+// The number of a normalised genre text that ends at nameStoreFree, adding it when new.
+GenreLookup findOrAddGenre(Catalog& catalog, uint16_t start, uint8_t length);
+uint8_t toUpperCp437(uint8_t character);

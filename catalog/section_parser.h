@@ -1,0 +1,7 @@
+// The section grammar: builds the entries from the loaded text [0, textEnd) and reports
+// every deviation from the format under its line number. It cannot fail.
+#pragma once
+#include "catalog/catalog.h"
+#include "diag/diag_log.h"
+
+void parseSections(Catalog& catalog, DiagLog& log);

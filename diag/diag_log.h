@@ -1,0 +1,34 @@
+// The diagnostic log TESSARIX.LOG: every problem found while loading the INI, one line
+// each under the INI line it concerns, and the INI status shown on the main frame.
+#pragma once
+#include <stdint.h>
+
+#include "catalog/catalog.h"
+#include "common/counted_string.h"
+#include "platform/platform.h"
+
+enum IniStatus : uint8_t {
+    Problems = 0,               // something was reported while loading
+    Clean = 1,
+    CleanWithDuplicates = 2,    // nothing reported, but two names are the same
+};
+
+inline constexpr uint8_t kDedupeCapacity = 32;
+
+struct DiagLog {
+    uint16_t dedupeLine;                      // the line whose messages dedupeList holds
+    CountedString dedupeList[kDedupeCapacity];
+    uint8_t dedupeCount;
+    uint16_t diagnosticCount;                 // let through by the dedupe step
+    FileHandle logHandle;                     // valid while logOpen
+    bool logOpen;
+    bool logDisabled;                         // creating or writing failed; stays set
+    IniStatus iniStatus;
+};
+
+// Reports `message` (UTF-8) under catalog.lineNumber, once per message and line.
+void logDiagnostic(DiagLog& log, const Catalog& catalog, CountedString message);
+// Closes the log, or deletes it when nothing was reported (then the status is Clean).
+void finishLog(DiagLog& log);
+// Sets catalog.duplicateNames when two titles, or two groups, have identical names.
+void findDuplicateNames(Catalog& catalog);
