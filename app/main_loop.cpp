@@ -1,0 +1,18 @@
+// The only loop: draw what changed, wait for a key, drop a pending message, dispatch.
+#include "app/program.h"
+#include "screen/list_window.h"
+#include "screen/screen_layout.h"
+
+void runMainLoop(Program& program) {
+    for (;;) {
+        drawList(program.catalog, program.browser, program.view);
+        updateKeyBar(program.catalog, program.browser);
+        const uint16_t key = readKey();
+        // Every key removes the message, also one that is then ignored, and still acts.
+        if (program.view.statusMessage != nullptr) {
+            program.view.statusMessage = nullptr;
+            forceListRedraw(program.view);
+        }
+        dispatchKey(program, key);
+    }
+}

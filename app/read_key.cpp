@@ -1,0 +1,8 @@
+// Reading one key; Ctrl-Break leaves 0000h in the buffer and its BIOS flag set.
+#include "app/program.h"
+
+uint16_t readKey() {
+    const uint16_t key = biosReadKey();
+    if (key == 0x0000) invokeCtrlBreak();
+    return key;
+}

@@ -1,0 +1,72 @@
+// Start-up: console and interrupts, leftovers of the last run, the catalogue, the screen.
+#include "app/program.h"
+#include "catalog/ini_load.h"
+#include "persist/save_markers.h"
+#include "screen/screen_layout.h"
+
+namespace {
+
+// Code page 437 ("\x84" is ä), with the "$" that the DOS print call needs.
+constexpr char kIniUnreadable[] = "TESSARIX.INI nicht gefunden oder nicht lesbar!\r\n$";
+constexpr char kNoTitles[] = "TESSARIX.INI enth\x84lt keine Titel!\r\n$";
+
+// Start-up failures leave the message on the cleared screen for the DOS prompt.
+[[noreturn]] void failStart(const Program& program, const char* message) {
+    dosPrint(message);
+    exitProgram(program.console, ExitToDos, false);
+}
+
+void countTitles(Catalog& catalog) {
+    catalog.allTitlesHaveGenre = true;
+    for (uint16_t e = 1; e <= catalog.entryCount; ++e) {
+        const CatalogEntry& entry = catalog.entries[e];
+        if (!isTitle(entry)) continue;
+        ++catalog.titleCount;
+        if (entry.genreNumber == 0) catalog.allTitlesHaveGenre = false;
+    }
+}
+
+}  // namespace
+
+void startProgram(Program& program) {
+    Catalog& catalog = program.catalog;
+    dosSetVector(0x23, ctrlCHandler());
+    dosSetVector(0x24, criticalErrorHandler());
+    program.console.savedBreakHandler = dosGetVector(0x1B);
+    dosSetVector(0x1B, ctrlBreakHandler());
+    program.console.savedBreakCheck = dosGetBreakCheck();
+    dosSetBreakCheck(false);
+    biosSetVideoMode(3);
+    dosDelete("_RUN.BAT");     // a missing file is no error
+    recoverPendingSave();      // completes a save whose last rename never happened
+
+    catalog.nameStoreFree = 0;
+    program.log.logOpen = false;
+    catalog.lineNumberWidth = 1;
+    catalog.parserState = BeforeFirstSection;
+
+    if (!loadCatalog(catalog, program.log)) {
+        finishLog(program.log);
+        failStart(program, kIniUnreadable);
+    }
+    findDuplicateNames(catalog);
+    finishLog(program.log);
+    if (program.log.iniStatus == Clean && catalog.duplicateNames)
+        program.log.iniStatus = CleanWithDuplicates;
+    if (catalog.entryCount == 0) failStart(program, kNoTitles);
+    countTitles(catalog);
+    if (catalog.titleCount == 0) failStart(program, kNoTitles);
+
+    Browser& browser = program.browser;
+    browser.matchingTitleCount = catalog.titleCount;
+    buildVisibleList(catalog, browser);
+    browser.cursorRow = 1;
+    browser.topRow = 1;
+    biosSetCursorShape(0x2000);
+    drawScreen(program.log.iniStatus, program.view);
+}
+
+void runProgram(Program& program) {
+    startProgram(program);
+    runMainLoop(program);
+}

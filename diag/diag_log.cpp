@@ -1,0 +1,117 @@
+// TESSARIX.LOG: one right-aligned line per distinct problem and INI line, written as it
+// is reported, so the log holds what was found even if the program dies later.
+#include "diag/diag_log.h"
+
+#include "common/format_decimal.h"
+
+namespace {
+
+constexpr char kLogName[] = "TESSARIX.LOG";
+constexpr uint8_t kHeader[] = "TESSARIX.INI - DIAGNOSE\r\n\r\n";
+constexpr uint16_t kHeaderLength = sizeof(kHeader) - 1;
+constexpr uint8_t kLineLabel[] = {'Z', 'e', 'i', 'l', 'e', ' '};
+constexpr uint8_t kFileLabel[] = {'D', 'a', 't', 'e', 'i'};
+// Spaces, "Zeile 65535", ": ", a 255-byte message and CR LF.
+constexpr uint16_t kMaxLogLine = 11 + 2 + 255 + 2;
+
+void disableLog(DiagLog& log) {
+    dosClose(log.logHandle);
+    log.logOpen = false;
+    log.logDisabled = true;
+}
+
+bool writeAll(FileHandle handle, const uint8_t* bytes, uint16_t count) {
+    uint16_t written = 0;
+    return dosWrite(handle, bytes, count, written) && written == count;
+}
+
+bool createLog(DiagLog& log) {
+    if (!dosCreate(kLogName, log.logHandle)) {
+        log.logDisabled = true;
+        return false;
+    }
+    log.logOpen = true;
+    if (!writeAll(log.logHandle, kHeader, kHeaderLength)) {
+        disableLog(log);   // the file stays with whatever part of the header reached it
+        return false;
+    }
+    return true;
+}
+
+bool alreadyReported(DiagLog& log, uint16_t lineNumber, CountedString message) {
+    if (lineNumber != log.dedupeLine) {
+        log.dedupeLine = lineNumber;
+        log.dedupeCount = 0;
+    }
+    for (uint8_t i = 0; i < log.dedupeCount; ++i)
+        if (log.dedupeList[i] == message) return true;
+    // Past the capacity a message is no longer remembered, but still reported.
+    if (log.dedupeCount < kDedupeCapacity) log.dedupeList[log.dedupeCount++] = message;
+    return false;
+}
+
+uint16_t buildLogLine(const Catalog& catalog, CountedString message, uint8_t* line) {
+    uint8_t label[11];
+    uint8_t labelLength = 0;
+    if (catalog.lineNumber == 0) {
+        for (uint8_t c : kFileLabel) label[labelLength++] = c;
+    } else {
+        for (uint8_t c : kLineLabel) label[labelLength++] = c;
+        labelLength = uint8_t(labelLength + formatDecimal(catalog.lineNumber, label + labelLength));
+    }
+    const uint8_t field = uint8_t(catalog.lineNumberWidth + 6);
+    uint16_t n = 0;
+    for (uint8_t pad = labelLength; pad < field; ++pad) line[n++] = ' ';
+    for (uint8_t i = 0; i < labelLength; ++i) line[n++] = label[i];
+    line[n++] = ':';
+    line[n++] = ' ';
+    const uint8_t* text = countedText(message);
+    for (uint8_t i = 0; i < countedLength(message); ++i) line[n++] = text[i];
+    line[n++] = '\r';
+    line[n++] = '\n';
+    return n;
+}
+
+}  // namespace
+
+void logDiagnostic(DiagLog& log, const Catalog& catalog, CountedString message) {
+    if (alreadyReported(log, catalog.lineNumber, message)) return;
+    ++log.diagnosticCount;
+    if (log.logDisabled) return;
+    if (!log.logOpen && !createLog(log)) return;
+    uint8_t line[kMaxLogLine];
+    const uint16_t length = buildLogLine(catalog, message, line);
+    if (!writeAll(log.logHandle, line, length)) disableLog(log);
+}
+
+void finishLog(DiagLog& log) {
+    if (log.diagnosticCount == 0) {
+        log.iniStatus = Clean;
+        dosDelete(kLogName);   // a log left by an earlier start; none was made in this one
+        return;
+    }
+    if (log.logOpen) {
+        dosClose(log.logHandle);
+        log.logOpen = false;
+    }
+}
+
+void findDuplicateNames(Catalog& catalog) {
+    for (uint16_t i = 1; i <= catalog.entryCount; ++i) {
+        const CatalogEntry& a = catalog.entries[i];
+        for (uint16_t j = i + 1; j <= catalog.entryCount; ++j) {
+            const CatalogEntry& b = catalog.entries[j];
+            // Titles are compared with titles, grouped or not; groups only with groups.
+            if ((a.kind == Group) != (b.kind == Group)) continue;
+            if (a.nameLength != b.nameLength) continue;
+            uint8_t k = 0;
+            while (k < a.nameLength &&
+                   catalog.nameStore[a.nameOffset + k] == catalog.nameStore[b.nameOffset + k])
+                ++k;
+            if (k == a.nameLength) {
+                catalog.duplicateNames = true;
+                return;
+            }
+        }
+    }
+}
