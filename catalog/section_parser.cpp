@@ -1,0 +1,76 @@
+// The section parser's line loop: splits the text into lines, trims them, passes BOMs, and
+// hands each line to the header steps or treats it as content.
+#include "catalog/section_parser.h"
+
+#include "catalog/ini_lines.h"
+#include "catalog/parser_messages.h"
+#include "catalog/section_headers.h"
+
+namespace {
+
+// COMMAND.COM cuts batch lines beyond this.
+constexpr uint16_t kMaxBatchLine = 127;
+
+bool isTrailingSpace(uint8_t byte) {
+    return byte == ' ' || byte == '\t' || byte == '\r' || byte == '\n';
+}
+
+// Every byte up to 20h goes at the front, but only blanks and line-end bytes at the back,
+// so a trailing control character stays. A blank line gives an empty range.
+TextRange trimLine(const uint8_t* text, uint16_t start, uint16_t end) {
+    while (start != end && text[start] <= 0x20) ++start;
+    while (end != start && isTrailingSpace(text[end - 1])) --end;
+    return TextRange{start, uint16_t(end - start)};
+}
+
+// `line` is the untrimmed line with its line end.
+void readContentLine(Catalog& catalog, DiagLog& log, TextRange line) {
+    const CommandLine command = isCommandLine(catalog.iniBuffer, line);
+    if (!command.isCommand) return;
+    if (catalog.parserState != InSection) {
+        const CountedString message = kStrayContentMessages[catalog.parserState];
+        if (message) logDiagnostic(log, catalog, message);
+        catalog.parserState = Discarding;
+        return;
+    }
+    // The body reaches to this line's line end; passive lines before it stay inside.
+    CatalogEntry& entry = catalog.entries[catalog.entryCount];
+    entry.bodyLength = uint16_t(catalog.nextLineStart - entry.bodyStart);
+    // Measured from the command start: blanks before it count, BOMs do not.
+    if (splitLine(catalog.iniBuffer, command.start).length > kMaxBatchLine)
+        logDiagnostic(log, catalog, kMsgBatchLineTooLong);
+}
+
+}  // namespace
+
+void parseSections(Catalog& catalog, DiagLog& log) {
+    const uint8_t* text = catalog.iniBuffer;
+    TextRange rest{0, catalog.textEnd};
+    while (rest.left != 0) {
+        ++catalog.lineNumber;
+        const uint16_t lineStart = rest.pos;
+        const SplitLine line = splitLine(text, rest);
+        rest = line.next;
+        catalog.nextLineStart = rest.pos;
+
+        TextRange trimmed = trimLine(text, lineStart, uint16_t(lineStart + line.length));
+        for (;;) {
+            const TextRange afterBoms = skipBoms(text, trimmed);
+            if (afterBoms.pos == trimmed.pos) break;
+            logDiagnostic(log, catalog, kMsgBomAtLineStart);
+            // What the BOMs hid may be blank or begin with further BOMs.
+            trimmed = trimLine(text, afterBoms.pos, uint16_t(afterBoms.pos + afterBoms.left));
+        }
+        if (trimmed.left == 0) continue;
+
+        if (text[trimmed.pos] == '[') {
+            if (!readHeaderLine(catalog, log, trimmed)) return;   // entry table full
+        } else {
+            readContentLine(catalog, log, TextRange{lineStart, uint16_t(rest.pos - lineStart)});
+        }
+    }
+    if (catalog.openGroup != 0) {
+        catalog.lineNumber = 0;
+        logDiagnostic(log, catalog, kMsgGroupNotClosed);
+    }
+}
