@@ -1,0 +1,30 @@
+// Cells of the colour text screen at B800h, written through FS so that ES stays DS.
+#include "platform/platform.h"
+
+namespace {
+
+constexpr uint16_t kTextSegment = 0xB800;
+
+// Offset of the cell's character byte; its attribute byte follows.
+inline uint16_t cellOffset(uint8_t row, uint8_t column) {
+    return static_cast<uint16_t>(row * 160u + column * 2u);
+}
+
+}  // namespace
+
+void putCell(uint8_t row, uint8_t column, uint8_t character, uint8_t attribute) {
+    const uint16_t cell = static_cast<uint16_t>(attribute << 8 | character);
+    asm volatile("movw %w2, %%fs\n\t"
+                 "movw %w1, %%fs:(%0)"
+                 :
+                 : "b"(cellOffset(row, column)), "r"(cell), "r"(kTextSegment)
+                 : "memory");
+}
+
+void putAttribute(uint8_t row, uint8_t column, uint8_t attribute) {
+    asm volatile("movw %w2, %%fs\n\t"
+                 "movb %b1, %%fs:1(%0)"
+                 :
+                 : "b"(cellOffset(row, column)), "q"(attribute), "r"(kTextSegment)
+                 : "memory");
+}
