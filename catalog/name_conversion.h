@@ -30,6 +30,13 @@ struct GenreLookup {
     uint8_t number;     // 1..16, or 0 for an empty text
 };
 
+// The flag messages (UTF-8). The section parser reports kMsgNameStoreFull itself when a
+// genre finds no room, with this same constant, so that a line reports it only once.
+inline constexpr CountedLiteral kMsgNameStoreFull{"Namensspeicher voll - Name gekürzt oder Genre entfällt"};
+inline constexpr CountedLiteral kMsgNameTruncated{"Name länger als 70 Zeichen - wird abgeschnitten"};
+inline constexpr CountedLiteral kMsgUnknownChar{"Unbekanntes Sonderzeichen - wird als ? angezeigt"};
+inline constexpr CountedLiteral kMsgControlChar{"Steuerzeichen im Sektionsnamen"};
+
 // The four flag messages, indexed by bit (StoreFull first).
 extern const CountedString kNameFlagMessages[4];
 
