@@ -1,0 +1,2 @@
+CD \SPIELE
+ALT.EXE
