@@ -1,0 +1,166 @@
+// The simulated DOS machine behind the host platform: its state, and what tests and the
+// host front-ends use to set it up and look at it.
+#pragma once
+#include <stdint.h>
+
+#include <array>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/platform.h"
+
+namespace host {
+
+// dosExit throws this; tests and the front-ends catch it. The core never catches it.
+struct ProgramExit {
+    uint8_t code;
+};
+
+inline constexpr uint8_t kScreenRows = 25;
+inline constexpr uint8_t kScreenColumns = 80;
+inline constexpr size_t kScreenBytes = kScreenRows * kScreenColumns * 2;   // 4000
+using ScreenDump = std::array<uint8_t, kScreenBytes>;   // as at B800:0000
+
+struct Cell {
+    uint8_t character;
+    uint8_t attribute;
+    bool operator==(const Cell&) const = default;
+};
+
+// Recognisable addresses: the BIOS's own Ctrl-Break handler found at start, and the
+// program's three handlers.
+inline constexpr FarAddress kBiosCtrlBreakVector = 0xF000FF53;
+inline constexpr FarAddress kHostCtrlCHandler = 0x0C0DE023;
+inline constexpr FarAddress kHostCriticalErrorHandler = 0x0C0DE024;
+inline constexpr FarAddress kHostCtrlBreakHandler = 0x0C0DE01B;
+
+inline constexpr uint16_t kEscKey = 0x011B;
+inline constexpr uint16_t kDefaultCursorShape = 0x0607;   // mode 3's underline cursor
+// A program still waiting for keys after this many Esc past the script's end is stuck;
+// the next key wait stops it with RunawayProgram (before its dump), and the run ends
+// with kRunawayExitCode, as the DOS test driver does.
+inline constexpr uint32_t kMaxKeysAfterScript = 32;
+inline constexpr uint8_t kRunawayExitCode = 255;
+
+struct RunawayProgram {
+    uint32_t keysServed;
+};
+
+enum class FaultOp : uint8_t { Open, Read, Seek, Close, Create, Write, Short, Delete, Rename };
+
+// One rule of FAULTS.TXT: of the calls of `op` on `name`, the first `skip` pass, then
+// `count` (0: all further ones) fail with `error`; a Short rule halves the write instead.
+struct FaultRule {
+    FaultOp op;
+    std::string name;     // compared case-insensitively
+    uint32_t skip = 0;
+    uint32_t count = 0;
+    uint16_t error = 5;
+    uint32_t seen = 0;    // matching calls so far
+};
+
+struct OpenFile {
+    int fd = -1;          // -1: the handle is free
+    bool writable = false;
+    std::string name;     // as opened or created, for the fault rules
+};
+
+inline constexpr FileHandle kFirstFileHandle = 5;     // 0..4 are DOS's standard handles
+inline constexpr FileHandle kHandleTableSize = 20;    // the PSP's default handle table
+
+// Everything the host stands in for: DOS's files and console, the BIOS screen and
+// keyboard, the interrupt table and the one BIOS data byte the program touches.
+struct HostMachine {
+    // Files
+    std::array<OpenFile, kHandleTableSize> handles;   // indexed by FileHandle
+    std::vector<FaultRule> faults;
+    uint32_t zeroByteWrites = 0;
+    DosError lastFileError = 0;        // the code DOS gave the last failing file call
+
+    // Screen
+    ScreenDump screen;
+    uint8_t videoMode = 3;             // DOS starts in mode 3
+    uint32_t videoModeSets = 0;
+    uint16_t cursorShape = kDefaultCursorShape;
+    uint8_t cursorRow = 0;
+    uint8_t cursorColumn = 0;
+    std::string consoleOutput;         // every byte dosPrint showed, code page 437
+
+    // Keyboard
+    std::vector<uint16_t> scriptedKeys;
+    size_t nextKey = 0;
+    uint32_t keysServed = 0;           // every key wait, the Esc ones after the script too
+    bool keysExhausted = false;
+    uint32_t keysPastScript = 0;       // the Esc handed out after the script's end
+    bool recordDumps = true;
+    std::vector<ScreenDump> keyWaitDumps;
+    // When set, key waits take their keys from here instead of the script (the terminal).
+    std::function<uint16_t()> keySource;
+
+    // Interrupts and the console state
+    std::array<FarAddress, 256> vectors;
+    bool breakCheck = false;
+    uint8_t biosBreakByte = 0;         // 0040:0071, bit 7 the Ctrl-Break flag
+    uint32_t ctrlBreakInvocations = 0;
+};
+
+// The one machine that the platform operations use.
+HostMachine& machine();
+
+// A fresh machine, as at program start; closes any handle left open.
+void resetMachine();
+
+// Keys
+void setScriptedKeys(std::vector<uint16_t> keys);
+uint32_t keysServed();
+bool keysExhausted();
+const std::vector<ScreenDump>& keyWaitDumps();
+
+// Screen
+ScreenDump screenDump();
+Cell cell(uint8_t row, uint8_t column);
+Cell cell(const ScreenDump& dump, uint8_t row, uint8_t column);
+// A row as UTF-8 text (all 80 columns, or `length` of them from `column`), for readable
+// assertions.
+std::string rowText(uint8_t row, uint8_t column = 0, uint8_t length = kScreenColumns);
+std::string rowText(const ScreenDump& dump, uint8_t row, uint8_t column = 0,
+                    uint8_t length = kScreenColumns);
+uint8_t videoMode();
+uint32_t videoModeSets();
+uint16_t cursorShape();
+bool cursorVisible();
+uint8_t cursorRow();
+uint8_t cursorColumn();
+const std::string& consoleOutput();
+
+// Files
+void addFault(FaultOp op, std::string name, uint32_t skip = 0, uint32_t count = 0,
+              uint16_t error = 5);
+// Reads FAULTS.TXT rules from `path`; false (with a reason in `problem`) when the file
+// cannot be read or a line is malformed; the rules before the bad line stay added.
+bool loadFaultFile(const std::string& path, std::string* problem = nullptr);
+bool addFaultLine(std::string_view line, std::string* problem = nullptr);
+uint32_t zeroByteWrites();
+DosError lastFileError();
+uint32_t openHandles();
+void closeAllHandles();
+
+// Interrupts and Ctrl-Break
+bool breakCheck();
+void setBreakCheck(bool on);
+FarAddress vector(uint8_t interrupt);
+uint32_t ctrlBreakInvocations();
+uint8_t biosBreakFlagByte();
+void setBiosBreakFlagByte(uint8_t value);
+
+// Code page 437 as the screen shows it: every byte, the glyphs of 01h-1Fh and 7Fh
+// included; 00h shows as a blank.
+extern const std::array<char32_t, 256> kCp437ToUnicode;
+std::string utf8Of(char32_t codePoint);
+// `keepConsoleControls` passes CR, LF, tab, backspace and bell through unchanged, for
+// console text; every other byte becomes its glyph.
+std::string cp437ToUtf8(std::string_view cp437, bool keepConsoleControls = false);
+
+}  // namespace host

@@ -1,0 +1,99 @@
+// Reading keys from ncurses and turning them into the BIOS key codes the program reads.
+#ifndef _XOPEN_SOURCE_EXTENDED
+#define _XOPEN_SOURCE_EXTENDED 1
+#endif
+#include <curses.h>
+
+#include <optional>
+
+#include "platform/host/pc_key_codes.h"
+#include "platform/host/host_machine.h"
+#include "platform/host/terminal/terminal_session.h"
+
+namespace terminal {
+
+namespace {
+
+std::optional<uint16_t> biosKeyForCursesKey(wint_t key) {
+    switch (key) {
+    case KEY_UP: return host::kKeyUp;
+    case KEY_DOWN: return host::kKeyDown;
+    case KEY_LEFT: return host::kKeyLeft;
+    case KEY_RIGHT: return host::kKeyRight;
+    case KEY_HOME:
+    case KEY_A1: return host::kKeyHome;
+    case KEY_END:
+    case KEY_C1: return host::kKeyEnd;
+    case KEY_PPAGE:
+    case KEY_A3: return host::kKeyPageUp;
+    case KEY_NPAGE:
+    case KEY_C3: return host::kKeyPageDown;
+    case KEY_IC: return host::kKeyInsert;
+    case KEY_DC: return host::kKeyDelete;
+    case KEY_BTAB: return host::kKeyShiftTab;
+    case KEY_ENTER: return host::kKeyEnter;
+    case KEY_BACKSPACE: return host::kKeyBackspace;
+    case KEY_F(11): return host::kKeyF11;
+    case KEY_F(12): return host::kKeyF12;
+    default: break;
+    }
+    for (unsigned n = 1; n <= 10; ++n)
+        if (key == static_cast<wint_t>(KEY_F(n))) return host::functionKey(n);
+    return std::nullopt;
+}
+
+// The rest of an escape sequence that the terminal description does not know: dropped,
+// so that its bytes do not arrive as keys.
+void dropUnknownSequence() {
+    wint_t next;
+    while (get_wch(&next) == OK && !(next >= 0x40 && next <= 0x7E)) {
+    }
+}
+
+// Alt+key reaches us as Esc directly followed by the key; a lone Esc is the Esc key.
+std::optional<uint16_t> escOrAltKey() {
+    timeout(0);
+    wint_t next;
+    const int kind = get_wch(&next);
+    std::optional<uint16_t> key = host::kEscKey;
+    if (kind == OK && (next == '[' || next == 'O')) {
+        dropUnknownSequence();
+        key = std::nullopt;
+    } else if (kind == OK && next < 0x80 && host::biosAltKeyForAscii(static_cast<uint8_t>(next))) {
+        key = host::biosAltKeyForAscii(static_cast<uint8_t>(next));
+    } else if (kind != ERR) {
+        unget_wch(static_cast<wchar_t>(next));
+    }
+    timeout(-1);
+    return key;
+}
+
+std::optional<uint16_t> biosKeyForCharacter(wint_t character) {
+    if (character == 0x1B) return escOrAltKey();
+    if (character == '\n') return host::kKeyEnter;   // Enter, should the terminal send LF
+    if (character == 0x7F) return host::kKeyBackspace;
+    if (character < 0x80) return host::biosKeyForAscii(static_cast<uint8_t>(character));
+    if (auto cp437 = host::cp437ForUnicode(static_cast<char32_t>(character)))
+        return static_cast<uint16_t>(*cp437);   // no scan code for keys beyond ASCII
+    return std::nullopt;
+}
+
+}  // namespace
+
+uint16_t waitForKey() {
+    for (;;) {
+        wint_t input;
+        const int kind = get_wch(&input);
+        if (kind == ERR) return host::kEscKey;   // the terminal is gone: leave the menu
+        if (kind == KEY_CODE_YES && input == KEY_RESIZE) {
+            erase();
+            drawFrame();
+            continue;
+        }
+        const std::optional<uint16_t> key =
+            kind == KEY_CODE_YES ? biosKeyForCursesKey(input) : biosKeyForCharacter(input);
+        if (key) return *key;
+    }
+}
+
+}  // namespace terminal
