@@ -1,0 +1,62 @@
+// The line routines: where a line ends, BOMs at a line start, and which lines are commands.
+#include "catalog/ini_lines.h"
+
+namespace {
+
+constexpr uint8_t kLf = 0x0A;
+constexpr uint8_t kCr = 0x0D;
+
+// ASCII letters differ from their capitals only in bit 5.
+bool isLetter(uint8_t byte, uint8_t lowerCase) { return (byte | 0x20) == lowerCase; }
+
+}  // namespace
+
+SplitLine splitLine(const uint8_t* text, TextRange range) {
+    SplitLine line{0, range};
+    while (line.next.left != 0) {
+        const uint8_t byte = text[line.next.pos];
+        ++line.next.pos;
+        --line.next.left;
+        if (byte == kLf) break;
+        if (byte == kCr) {
+            if (line.next.left != 0 && text[line.next.pos] == kLf) {
+                ++line.next.pos;
+                --line.next.left;
+            }
+            break;
+        }
+        ++line.length;
+    }
+    return line;
+}
+
+TextRange skipBoms(const uint8_t* text, TextRange range) {
+    while (range.left >= 3 && text[range.pos] == 0xEF && text[range.pos + 1] == 0xBB &&
+           text[range.pos + 2] == 0xBF) {
+        range.pos = uint16_t(range.pos + 3);
+        range.left = uint16_t(range.left - 3);
+    }
+    return range;
+}
+
+CommandLine isCommandLine(const uint8_t* text, TextRange range) {
+    CommandLine result{false, skipBoms(text, range)};
+    TextRange at = result.start;
+    while (at.left != 0) {
+        const uint8_t byte = text[at.pos];
+        if (byte == ' ' || byte == '\t') {
+            const TextRange after{uint16_t(at.pos + 1), uint16_t(at.left - 1)};
+            at = skipBoms(text, after);
+            // Blanks that a BOM follows are dropped with it; the command starts after them.
+            if (at.pos != after.pos) result.start = at;
+            continue;
+        }
+        if (byte < 0x20 || byte == ';') return result;
+        if (isLetter(byte, 'r') && at.left >= 3 && isLetter(text[at.pos + 1], 'e') &&
+            isLetter(text[at.pos + 2], 'm') && (at.left == 3 || text[at.pos + 3] <= 0x20))
+            return result;
+        result.isCommand = true;
+        return result;
+    }
+    return result;
+}

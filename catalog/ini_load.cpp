@@ -1,0 +1,77 @@
+// Loading TESSARIX.INI: one read into the INI buffer, the size limit, trailing Ctrl-Z,
+// the file-level checks, and then the section parser.
+#include "catalog/ini_load.h"
+
+#include "catalog/section_parser.h"
+#include "common/counted_string.h"
+#include "platform/platform.h"
+
+namespace {
+
+constexpr char kIniName[] = "TESSARIX.INI";
+constexpr uint8_t kLf = 0x0A;
+constexpr uint8_t kCr = 0x0D;
+constexpr uint8_t kCtrlZ = 0x1A;
+
+constexpr CountedLiteral kReadError{"Lesefehler bei der INI"};
+constexpr CountedLiteral kTooLarge{"INI größer als 32 KB - Rest wird ignoriert"};
+constexpr CountedLiteral kHasNul{"Null-Zeichen (Code 0) - INI vermutlich beschädigt"};
+constexpr CountedLiteral kNotCrlf{"Zeilenenden nicht durchgehend CRLF (DOS-Standard)"};
+constexpr CountedLiteral kNoFinalNewline{"Datei endet ohne Zeilenumbruch"};
+
+// The end of the last complete line among the first `count` bytes, 0 when there is none.
+// A CR in the buffer's last byte may be the first half of a CR LF whose LF was not read,
+// so it does not end a line here.
+uint16_t lastCompleteLineEnd(const uint8_t* buffer, uint16_t count) {
+    uint16_t end = count;
+    while (end != 0) {
+        const uint8_t byte = buffer[end - 1];
+        if (byte == kLf || (byte == kCr && end != kIniBufferSize)) break;
+        --end;
+    }
+    return end;
+}
+
+uint16_t withoutTrailingCtrlZ(const uint8_t* buffer, uint16_t end) {
+    while (end != 0 && buffer[end - 1] == kCtrlZ) --end;
+    return end;
+}
+
+}  // namespace
+
+bool loadCatalog(Catalog& catalog, DiagLog& log) {
+    catalog.lineNumber = 0;   // everything reported here concerns the whole file
+
+    FileHandle handle;
+    if (!dosOpenRead(kIniName, handle)) return false;
+
+    uint16_t got = 0;
+    if (!dosRead(handle, catalog.iniBuffer, kIniBufferSize, got)) {
+        dosClose(handle);
+        logDiagnostic(log, catalog, kReadError);
+        return false;
+    }
+
+    // A short read has reached the end of the file. A full buffer whose file size cannot
+    // be asked may hide an unread tail: counting it as too large keeps a later save of
+    // marks from writing the file back without that tail.
+    uint32_t size = 0;
+    const bool sizeKnown = dosSeekEnd(handle, size);
+    dosClose(handle);
+    catalog.iniTooLarge = sizeKnown ? size > kIniBufferSize : got == kIniBufferSize;
+
+    uint16_t kept = got;
+    if (catalog.iniTooLarge) kept = lastCompleteLineEnd(catalog.iniBuffer, got);
+    catalog.storedEnd = kept;
+    catalog.textEnd = withoutTrailingCtrlZ(catalog.iniBuffer, kept);
+
+    const uint8_t census = scanLineEnds(catalog);
+    if (catalog.iniTooLarge) logDiagnostic(log, catalog, kTooLarge);
+    if (census & HasNul) logDiagnostic(log, catalog, kHasNul);
+    if (census & NotCrlf) logDiagnostic(log, catalog, kNotCrlf);
+    if (census & NoFinalNewline) logDiagnostic(log, catalog, kNoFinalNewline);
+    checkUtf8(catalog, log);
+
+    parseSections(catalog, log);
+    return true;
+}
