@@ -1,7 +1,65 @@
-// Saving marks. Until the writer lands a save reports failure, so the mark command
-// undoes its change and the INI on disk is never touched.
+// Saving marks: a complete new INI goes to TESSARIX.TMP, then replaces TESSARIX.INI.
+// The INI is never edited in place, so an interruption leaves either file whole.
 #include "persist/save_markers.h"
 
-DosError recoverPendingSave() { return dosRename("TESSARIX.TMP", "TESSARIX.INI"); }
+#include "persist/marked_copy.h"
 
-bool saveMarkers(Catalog&, ListView&) { return false; }
+namespace {
+
+constexpr char kIniName[] = "TESSARIX.INI";
+constexpr char kTmpName[] = "TESSARIX.TMP";
+
+constexpr CountedLiteral kSaveFailed{"Speichern fehlgeschlagen - Markierung nicht \x81" "bernommen!"};
+constexpr CountedLiteral kRenameFailed{"Umbenennen fehlgeschlagen - Daten liegen in TESSARIX.TMP!"};
+constexpr CountedLiteral kTooLarge{"INI gr\x94\xE1" "er als 32 KB - Marker werden nicht gespeichert!"};
+
+// A file that is already gone counts as deleted or renamed.
+bool doneOrNotFound(DosError error) { return error == 0 || error == kDosFileNotFound; }
+
+bool refuse(ListView& view, CountedString message) {
+    setStatusMessage(view, message);
+    return false;
+}
+
+// Writes and closes TESSARIX.TMP. Returns nullptr when it holds the whole new INI;
+// otherwise it has been deleted and the result is the message to show.
+CountedString writeTmpFile(const Catalog& catalog) {
+    CountedString problem = kSaveFailed;
+    FileHandle file;
+    if (dosCreate(kTmpName, file)) {
+        uint16_t bytesWritten;
+        const bool copied = writeMarkedCopy(catalog, file, bytesWritten);
+        if (dosClose(file) && copied) {
+            // A longer file could not be loaded whole at the next start.
+            if (bytesWritten <= kIniBufferSize) return nullptr;
+            problem = kTooLarge;
+        }
+    }
+    dosDelete(kTmpName);
+    return problem;
+}
+
+}  // namespace
+
+DosError recoverPendingSave() { return dosRename(kTmpName, kIniName); }
+
+bool saveMarkers(Catalog& catalog, ListView& view) {
+    // The tail that was not loaded would be lost.
+    if (catalog.iniTooLarge) return refuse(view, kTooLarge);
+    if (catalog.renamePending) {
+        if (!doneOrNotFound(recoverPendingSave())) return refuse(view, kRenameFailed);
+        catalog.renamePending = false;
+    }
+    CountedString problem = writeTmpFile(catalog);
+    if (problem) return refuse(view, problem);
+    if (!doneOrNotFound(dosDelete(kIniName))) {
+        dosDelete(kTmpName);
+        return refuse(view, kSaveFailed);
+    }
+    if (recoverPendingSave() != 0) {
+        // The new content is safe in TESSARIX.TMP, so the change stands.
+        catalog.renamePending = true;
+        setStatusMessage(view, kRenameFailed);
+    }
+    return true;
+}
