@@ -1,0 +1,87 @@
+// One list row: the cursor prefix, then a title with its tree glyph and mark, a group
+// with its fold sign and title count, or the pending status message.
+#include "common/format_decimal.h"
+#include "screen/list_window.h"
+#include "screen/screen_attributes.h"
+#include "screen/screen_pen.h"
+
+namespace {
+
+// Star foreground by MarkerLevel 1..3: yellow, light green, light red.
+constexpr uint8_t kMarkColours[] = {0x00, 0x0E, 0x0A, 0x0C};
+
+// The four cells before the name of a grouped title, by whether the group goes on
+// below it (└ or ├), and of a group, by whether it is open ([+] or [-]).
+constexpr char kLeads[2][2][5] = {{" \xC0\xC4 ", " \xC3\xC4 "}, {"[+] ", "[-] "}};
+
+uint8_t rowAttribute(const CatalogEntry& entry, bool cursor) {
+    if (entry.kind == Group) return cursor ? kCursorAttribute : kGroupAttribute;
+    if (entry.bodyLength != 0) return cursor ? kCursorAttribute : kFrameAttribute;
+    return cursor ? kDimCursorAttribute : kDimAttribute;
+}
+
+}  // namespace
+
+void drawNameField(const Catalog& catalog, const CatalogEntry& entry, uint8_t width) {
+    const uint8_t shown = putElided(catalog.nameStore + entry.nameOffset, entry.nameLength, width);
+    putRun(' ', uint8_t(width - shown));
+}
+
+void drawRow(const Catalog& catalog, const Browser& browser, CountedString statusMessage,
+             uint8_t row) {
+    const uint8_t position = uint8_t(browser.topRow + row);
+    penAt(uint8_t(kListTop + row), kListLeft, kFrameAttribute);
+    if (position > browser.visibleCount) {
+        putRun(' ', kListWidth);
+        return;
+    }
+    const bool cursor = position == browser.cursorRow;
+    const bool message = cursor && statusMessage != nullptr;
+    const EntryNumber number = browser.visibleList[position];
+    const CatalogEntry& entry = catalog.entries[number];
+    const uint8_t attribute = message ? kCursorAttribute : rowAttribute(entry, cursor);
+    pen.attribute = attribute;
+    putText(cursor ? " \x10 " : "   ", 3);
+
+    if (message) {
+        // The entry under the cursor stays hidden until the next key removes the message.
+        pen.attribute = kMessageAttribute;
+        putCounted(statusMessage);
+        pen.attribute = kCursorAttribute;
+        putRun(' ', uint8_t(67 - countedLength(statusMessage)));
+        return;
+    }
+    uint8_t width = 66;
+    MarkerLevel marks = 0;
+    bool collapsed = false;
+    if (entry.kind == Group) {
+        collapsed = catalog.groupOpen[number] == 0;
+        putText(kLeads[1][!collapsed], 4);
+        width = 62;
+    } else {
+        marks = catalog.markerLevels[number];
+        if (entry.kind == GroupedTitle) {
+            putText(kLeads[0][isNextInSameGroup(catalog, browser, position, entry)], 4);
+            width = 62;
+        }
+        if (marks != 0) width = uint8_t(width - 2);
+    }
+    if (collapsed) {
+        // " (n Titel) " counts the titles that pass the genre filter.
+        const uint8_t count = countGroupTitles(catalog, browser, number);
+        drawNameField(catalog, entry, uint8_t(53 - decimalDigits(count)));
+        putText(" (", 2);
+        putNumber(count);
+        putText(" Titel) ", 8);
+        return;
+    }
+    drawNameField(catalog, entry, width);
+    putChar(' ');
+    if (marks != 0) {
+        // The star keeps the row's background.
+        pen.attribute = uint8_t((attribute & 0xF0) | kMarkColours[marks]);
+        putChar('*');
+        pen.attribute = attribute;
+        putChar(' ');
+    }
+}
