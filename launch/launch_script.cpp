@@ -1,4 +1,48 @@
-// Launch script. Until the writer lands, Enter starts nothing and the menu goes on.
+// Launch script: the title's command lines, each ended by CR LF, become _RUN.BAT.
 #include "launch/launch_script.h"
 
-void writeLaunchScript(const Catalog&, const CatalogEntry&, const ConsoleState&, ListView&) {}
+#include "catalog/ini_lines.h"
+
+namespace {
+
+constexpr CountedLiteral kCannotWrite{"_RUN.BAT konnte nicht erstellt werden!"};
+constexpr uint8_t kCrLf[] = {0x0D, 0x0A};
+
+// Blank lines, comments and REM lines are passed over; each command goes out straight from
+// the INI text as it stands, so UTF-8 and blanks reach the batch file unchanged.
+// `at` is a body, never empty.
+bool writeCommands(FileHandle file, const uint8_t* text, TextRange at) {
+    do {
+        const CommandLine line = isCommandLine(text, at);
+        const SplitLine split = splitLine(text, line.start);
+        at = split.next;
+        if (!line.isCommand) continue;
+        // The text, then CR LF; a short write counts as failed. A command holds at least
+        // one byte, so no write of zero bytes is issued.
+        const uint8_t* bytes = text + line.start.pos;
+        uint16_t count = split.length;
+        for (uint8_t part = 0; part < 2; ++part) {
+            uint16_t written;
+            if (!dosWrite(file, bytes, count, written) || written != count) return false;
+            bytes = kCrLf;
+            count = 2;
+        }
+    } while (at.left != 0);
+    return true;
+}
+
+}  // namespace
+
+void writeLaunchScript(const Catalog& catalog, const CatalogEntry& entry,
+                       const ConsoleState& console, ListView& view) {
+    if (entry.bodyLength == 0) return;   // a group header, or a title without commands
+    FileHandle file;
+    if (dosCreate("_RUN.BAT", file)) {
+        const bool written =
+            writeCommands(file, catalog.iniBuffer, TextRange{entry.bodyStart, entry.bodyLength});
+        dosClose(file);   // a failed close after complete writes still starts the title
+        if (written) exitProgram(console, ExitLaunch, true);
+        dosDelete("_RUN.BAT");   // no half-written script is left behind
+    }
+    setStatusMessage(view, kCannotWrite);
+}

@@ -1,0 +1,2 @@
+CD \DOOM
+  DOOM.EXE -warp 1  
