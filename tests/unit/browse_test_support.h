@@ -12,15 +12,8 @@
 
 namespace browse_test {
 
-// "[T01]" CR LF ... up to `count` titles, each with one command.
-inline std::string numberedTitles(unsigned count, const std::string& prefix = "T") {
-    std::string ini;
-    for (unsigned n = 1; n <= count; ++n) {
-        const std::string name = prefix + (n < 10 ? "0" : "") + std::to_string(n);
-        ini += "[" + name + "]\r\nECHO " + name + "\r\n";
-    }
-    return ini;
-}
+using catalog_test::numberedTitles;
+
 
 class BrowseTest : public catalog_test::CatalogTest {
 protected:

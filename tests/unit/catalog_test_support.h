@@ -42,6 +42,16 @@ inline unsigned lineCount(std::string_view text) {
     return count;
 }
 
+// "[<prefix>NN]" with one command line, `count` times: a catalogue of plain titles.
+inline std::string numberedTitles(unsigned count, const std::string& prefix = "T") {
+    std::string ini;
+    for (unsigned n = 1; n <= count; ++n) {
+        const std::string name = prefix + (n < 10 ? "0" : "") + std::to_string(n);
+        ini += "[" + name + "]\r\nECHO " + name + "\r\n";
+    }
+    return ini;
+}
+
 inline uint8_t decimalWidth(unsigned value) {
     uint8_t digits = 1;
     for (; value >= 10; value /= 10) ++digits;

@@ -9,20 +9,14 @@
 
 #include "screen/list_window.h"
 #include "screen/screen_layout.h"
+#include "tests/unit/catalog_test_support.h"
 #include "tests/unit/host_test_support.h"
 #include "tests/unit/program_test_support.h"
 
 namespace screen_test {
 
-// "[<prefix>NN]" with one command line, `count` times.
-inline std::string numberedTitles(unsigned count, const std::string& prefix = "T") {
-    std::string ini;
-    for (unsigned n = 1; n <= count; ++n) {
-        const std::string name = prefix + (n < 10 ? "0" : "") + std::to_string(n);
-        ini += "[" + name + "]\r\nECHO " + name + "\r\n";
-    }
-    return ini;
-}
+using catalog_test::numberedTitles;
+
 
 class ScreenTest : public host_test::HostMachineTest {
 protected:
