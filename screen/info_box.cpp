@@ -10,7 +10,7 @@ constexpr CountedLiteral kInfoTitle{" DOS GAMES TESSARIX "};
 // Packed InfoLine records: row, attribute, length, then the text; a row of 0 ends them.
 constexpr char kInfoLines[] =
     "\x08\x1E\x0A" "v1.30 (DE)"
-    "\x09\x1F\x34" "(C) 2024 das Tessarix-Team. Alle Rechte vorbehalten."
+    "\x09\x1F\x34" "(C) 2026 das Tessarix-Team. Alle Rechte vorbehalten."
     "\x0A\x1B\x16" "tessarix.example/hilfe"
     "\x0C\x17\x3A" "Tessarix darf frei kopiert und weitergereicht werden, wenn"
     "\x0D\x17\x38" "es unver\x84ndert bleibt und kein Geld daf\x81r verlangt wird."
