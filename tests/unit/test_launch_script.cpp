@@ -5,11 +5,16 @@
 #include <optional>
 #include <string>
 
+#include "platform/host/pc_key_codes.h"
 #include "launch/launch_script.h"
 #include "tests/unit/catalog_test_support.h"
 #include "tests/unit/program_test_support.h"
 
 namespace {
+
+using host::kEscKey;
+using host::kKeyDown;
+using host::kKeyEnter;
 
 using catalog_test::parseText;
 using host_test::fileExists;
@@ -18,9 +23,6 @@ using host_test::writeFile;
 
 const std::string kBom = "\xEF\xBB\xBF";
 const std::string kCannotWrite = "_RUN.BAT konnte nicht erstellt werden!";
-constexpr uint16_t kEnter = 0x1C0D;
-constexpr uint16_t kDown = 0x5000;
-constexpr uint16_t kEsc = 0x011B;
 
 std::string messageText(CountedString message) {
     if (message == nullptr) return "";
@@ -186,14 +188,14 @@ TEST_F(LaunchScript, TheMenuGoesOnAfterAFailureAndEnterTriesAgain) {
     auto program = program_test::freshProgram();
     std::string messageAtSecondEnter;
     bool scriptGoneThen = false;
-    const uint16_t keys[] = {kEnter, kDown, kEnter, kEnter};   // group header, Quake twice
+    const uint16_t keys[] = {kKeyEnter, kKeyDown, kKeyEnter, kKeyEnter};   // group header, Quake twice
     size_t next = 0;
     host::machine().keySource = [&] {
         if (next == 3) {
             messageAtSecondEnter = messageText(program->view.statusMessage);
             scriptGoneThen = !fileExists("_RUN.BAT");
         }
-        return next < 4 ? keys[next++] : kEsc;
+        return next < 4 ? keys[next++] : kEscKey;
     };
     EXPECT_EQ(program_test::exitCodeOf([&] { runProgram(*program); }), 0);
     EXPECT_EQ(next, 4u);

@@ -5,19 +5,21 @@
 #include <cstring>
 #include <string>
 
+#include "platform/host/pc_key_codes.h"
 #include "tests/unit/host_test_support.h"
 #include "tests/unit/program_test_support.h"
 
 namespace {
 
+using host::kEscKey;
+using host::kKeyDown;
+using host::kKeyEnter;
+using host::kKeyF1;
+constexpr uint16_t kKeyF10 = host::functionKey(10);
+
 using program_test::exitCodeOf;
 
-constexpr uint16_t kEsc = 0x011B;
-constexpr uint16_t kF10 = 0x4400;
-constexpr uint16_t kDown = 0x5000;
 constexpr uint16_t kUpE0 = 0x48E0;
-constexpr uint16_t kEnter = 0x1C0D;
-constexpr uint16_t kF1 = 0x3B00;
 constexpr CountedLiteral kMessage{"Speichern fehlgeschlagen"};
 
 class MainLoop : public host_test::HostMachineTest {
@@ -79,19 +81,19 @@ TEST_F(MainLoop, IgnoredKeysChangeNothing) {
 }
 
 TEST_F(MainLoop, CtrlBreakClearsTheBiosFlagAndIsOtherwiseIgnored) {
-    host::setScriptedKeys({0x0000, kEsc});
+    host::setScriptedKeys({0x0000, kEscKey});
     dosSetVector(0x1B, ctrlBreakHandler());
     host::setBiosBreakFlagByte(0x80);
     EXPECT_EQ(readKey(), 0x0000);
     EXPECT_EQ(host::ctrlBreakInvocations(), 1u);
     EXPECT_EQ(host::biosBreakFlagByte() & 0x80, 0);
-    EXPECT_EQ(readKey(), kEsc);
+    EXPECT_EQ(readKey(), kEscKey);
     EXPECT_EQ(host::ctrlBreakInvocations(), 1u);
 }
 
 TEST_F(MainLoop, KeyClearsThePendingMessageAndStillActs) {
     setStatusMessage(program_->view, kMessage);
-    EXPECT_EQ(loop({kDown}), 2);
+    EXPECT_EQ(loop({kKeyDown}), 2);
     EXPECT_EQ(program_->view.statusMessage, nullptr);
     EXPECT_EQ(program_->browser.cursorRow, 2);
 }
@@ -104,7 +106,7 @@ TEST_F(MainLoop, IgnoredKeyAlsoClearsTheMessage) {
 }
 
 TEST_F(MainLoop, ExtendedKeysWithE0ActLikeThoseWithZero) {
-    EXPECT_EQ(loop({kDown, 0x50E0, kUpE0}), 2);
+    EXPECT_EQ(loop({kKeyDown, 0x50E0, kUpE0}), 2);
     EXPECT_EQ(program_->browser.cursorRow, 2);
 }
 
@@ -117,10 +119,10 @@ TEST_F(MainLoop, LowerAndUpperCaseLettersSearchAlike) {
 }
 
 TEST_F(MainLoop, TheKeyThatClosesTheInfoBoxIsUsedUp) {
-    for (uint16_t closing : {kEnter, kEsc, kF10, uint16_t{0x0000}, kDown}) {
+    for (uint16_t closing : {kKeyEnter, kEscKey, kKeyF10, uint16_t{0x0000}, kKeyDown}) {
         host::resetMachine();
         program_->browser.cursorRow = 1;
-        EXPECT_EQ(loop({kF1, closing}), 2) << std::hex << closing;
+        EXPECT_EQ(loop({kKeyF1, closing}), 2) << std::hex << closing;
         EXPECT_EQ(program_->browser.cursorRow, 1);
         EXPECT_EQ(host::keysServed(), 3u) << "F1, the closing key, then the script's Esc";
         EXPECT_FALSE(host_test::fileExists("_RUN.BAT"));
@@ -128,7 +130,7 @@ TEST_F(MainLoop, TheKeyThatClosesTheInfoBoxIsUsedUp) {
 }
 
 TEST_F(MainLoop, EscAndF10EndWithTheirCodesOnAResetScreen) {
-    for (auto [key, code] : {std::pair{kEsc, 2}, std::pair{kF10, 1}, std::pair{uint16_t(0x44E0), 1}}) {
+    for (auto [key, code] : {std::pair{kEscKey, 2}, std::pair{kKeyF10, 1}, std::pair{uint16_t(0x44E0), 1}}) {
         host::resetMachine();
         EXPECT_EQ(loop({key}), code);
         EXPECT_FALSE(host::keysExhausted());

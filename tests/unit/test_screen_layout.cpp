@@ -4,9 +4,15 @@
 
 #include <string>
 
+#include "platform/host/pc_key_codes.h"
 #include "tests/unit/test_screen_support.h"
 
 namespace {
+
+using host::kKeyDown;
+using host::kKeyEnter;
+using host::kKeyF1;
+using host::kKeyPageDown;
 
 using screen_test::ScreenTest;
 
@@ -134,12 +140,11 @@ TEST_F(MainScreen, InfoBoxOverTheClearedBackground) {
 }
 
 TEST_F(MainScreen, ClosingTheInfoBoxBringsBackTheWholeScreen) {
-    constexpr uint16_t kDown = 0x5000, kPgDn = 0x5100, kF1 = 0x3B00, kEnter = 0x1C0D;
     std::string ini = "[+Gruppe]\r\n[Eins;Action]!\r\nA\r\n[-]\r\n";
     for (int n = 0; n < 30; ++n) ini += "[Titel " + std::to_string(n) + ";Denkspiel]\r\nT\r\n";
     host_test::writeFile("TESSARIX.INI", ini);
     program_ = program_test::freshProgram();
-    EXPECT_EQ(program_test::runWithKeys(*program_, {kPgDn, kDown, kF1, kEnter}), 2);
+    EXPECT_EQ(program_test::runWithKeys(*program_, {kKeyPageDown, kKeyDown, kKeyF1, kKeyEnter}), 2);
     const auto& dumps = host::keyWaitDumps();
     ASSERT_EQ(dumps.size(), 5u);   // one per key wait: four keys and the Esc after the script
     EXPECT_EQ(host::rowText(dumps[3], 8, 35, 10), "v1.30 (DE)");
