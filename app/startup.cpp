@@ -1,6 +1,7 @@
 // Start-up: console and interrupts, leftovers of the last run, the catalogue, the screen.
 #include "app/program.h"
 #include "catalog/ini_load.h"
+#include "common/file_names.h"
 #include "persist/save_markers.h"
 #include "screen/screen_layout.h"
 
@@ -37,8 +38,8 @@ void startProgram(Program& program) {
     program.console.savedBreakCheck = dosGetBreakCheck();
     dosSetBreakCheck(false);
     biosSetVideoMode(3);
-    dosDelete("_RUN.BAT");     // a missing file is no error
-    recoverPendingSave();      // completes a save whose last rename never happened
+    dosDelete(kLaunchFileName);   // a missing file is no error
+    recoverPendingSave();         // completes a save whose last rename never happened
 
     catalog.nameStoreFree = 0;
     program.log.logOpen = false;

@@ -4,11 +4,11 @@
 
 #include "catalog/section_parser.h"
 #include "common/counted_string.h"
+#include "common/file_names.h"
 #include "platform/platform.h"
 
 namespace {
 
-constexpr char kIniName[] = "TESSARIX.INI";
 constexpr uint8_t kLf = 0x0A;
 constexpr uint8_t kCr = 0x0D;
 constexpr uint8_t kCtrlZ = 0x1A;
@@ -43,7 +43,7 @@ bool loadCatalog(Catalog& catalog, DiagLog& log) {
     catalog.lineNumber = 0;   // everything reported here concerns the whole file
 
     FileHandle handle;
-    if (!dosOpenRead(kIniName, handle)) return false;
+    if (!dosOpenRead(kIniFileName, handle)) return false;
 
     uint16_t got = 0;
     if (!dosRead(handle, catalog.iniBuffer, kIniBufferSize, got)) {

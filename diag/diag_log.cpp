@@ -2,11 +2,11 @@
 // is reported, so the log holds what was found even if the program dies later.
 #include "diag/diag_log.h"
 
+#include "common/file_names.h"
 #include "common/format_decimal.h"
 
 namespace {
 
-constexpr char kLogName[] = "TESSARIX.LOG";
 constexpr uint8_t kHeader[] = "TESSARIX.INI - DIAGNOSE\r\n\r\n";
 constexpr uint16_t kHeaderLength = sizeof(kHeader) - 1;
 constexpr uint8_t kLineLabel[] = {'Z', 'e', 'i', 'l', 'e', ' '};
@@ -26,7 +26,7 @@ bool writeAll(FileHandle handle, const uint8_t* bytes, uint16_t count) {
 }
 
 bool createLog(DiagLog& log) {
-    if (!dosCreate(kLogName, log.logHandle)) {
+    if (!dosCreate(kLogFileName, log.logHandle)) {
         log.logDisabled = true;
         return false;
     }
@@ -87,7 +87,7 @@ void logDiagnostic(DiagLog& log, const Catalog& catalog, CountedString message) 
 void finishLog(DiagLog& log) {
     if (log.diagnosticCount == 0) {
         log.iniStatus = Clean;
-        dosDelete(kLogName);   // a log left by an earlier start; none was made in this one
+        dosDelete(kLogFileName);   // a log left by an earlier start; none was made in this one
         return;
     }
     if (log.logOpen) {

@@ -2,6 +2,7 @@
 #include "launch/launch_script.h"
 
 #include "catalog/ini_lines.h"
+#include "common/file_names.h"
 
 namespace {
 
@@ -37,12 +38,12 @@ void writeLaunchScript(const Catalog& catalog, const CatalogEntry& entry,
                        const ConsoleState& console, ListView& view) {
     if (entry.bodyLength == 0) return;   // a group header, or a title without commands
     FileHandle file;
-    if (dosCreate("_RUN.BAT", file)) {
+    if (dosCreate(kLaunchFileName, file)) {
         const bool written =
             writeCommands(file, catalog.iniBuffer, TextRange{entry.bodyStart, entry.bodyLength});
         dosClose(file);   // a failed close after complete writes still starts the title
         if (written) exitProgram(console, ExitLaunch, true);
-        dosDelete("_RUN.BAT");   // no half-written script is left behind
+        dosDelete(kLaunchFileName);   // no half-written script is left behind
     }
     setStatusMessage(view, kCannotWrite);
 }

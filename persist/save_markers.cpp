@@ -2,12 +2,11 @@
 // The INI is never edited in place, so an interruption leaves either file whole.
 #include "persist/save_markers.h"
 
+#include "common/file_names.h"
 #include "persist/marked_copy.h"
 
 namespace {
 
-constexpr char kIniName[] = "TESSARIX.INI";
-constexpr char kTmpName[] = "TESSARIX.TMP";
 
 constexpr CountedLiteral kSaveFailed{"Speichern fehlgeschlagen - Markierung nicht \x81" "bernommen!"};
 constexpr CountedLiteral kRenameFailed{"Umbenennen fehlgeschlagen - Daten liegen in TESSARIX.TMP!"};
@@ -26,7 +25,7 @@ bool refuse(ListView& view, CountedString message) {
 CountedString writeTmpFile(const Catalog& catalog) {
     CountedString problem = kSaveFailed;
     FileHandle file;
-    if (dosCreate(kTmpName, file)) {
+    if (dosCreate(kTmpFileName, file)) {
         uint16_t bytesWritten;
         const bool copied = writeMarkedCopy(catalog, file, bytesWritten);
         if (dosClose(file) && copied) {
@@ -35,13 +34,13 @@ CountedString writeTmpFile(const Catalog& catalog) {
             problem = kTooLarge;
         }
     }
-    dosDelete(kTmpName);
+    dosDelete(kTmpFileName);
     return problem;
 }
 
 }  // namespace
 
-DosError recoverPendingSave() { return dosRename(kTmpName, kIniName); }
+DosError recoverPendingSave() { return dosRename(kTmpFileName, kIniFileName); }
 
 bool saveMarkers(Catalog& catalog, ListView& view) {
     // The tail that was not loaded would be lost.
@@ -52,8 +51,8 @@ bool saveMarkers(Catalog& catalog, ListView& view) {
     }
     CountedString problem = writeTmpFile(catalog);
     if (problem) return refuse(view, problem);
-    if (!doneOrNotFound(dosDelete(kIniName))) {
-        dosDelete(kTmpName);
+    if (!doneOrNotFound(dosDelete(kIniFileName))) {
+        dosDelete(kTmpFileName);
         return refuse(view, kSaveFailed);
     }
     if (recoverPendingSave() != 0) {
