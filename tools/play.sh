@@ -11,7 +11,7 @@ mkdir -p build/play
 [ -f build/play/TESSARIX.INI ] || cp examples/TESSARIX.INI build/play/
 cd build/play
 status=0
-../platform/host/tessarix || status=$?
+../programs/tessarix || status=$?
 echo "exit code $status"
 if [ "$status" -eq 0 ] && [ -f _RUN.BAT ]; then
   echo "_RUN.BAT (a DOS batch loop would run it now):"

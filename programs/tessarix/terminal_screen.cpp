@@ -10,7 +10,7 @@
 #include <stdexcept>
 
 #include "platform/host/host_machine.h"
-#include "platform/host/terminal/terminal_session.h"
+#include "programs/tessarix/terminal_session.h"
 
 namespace terminal {
 

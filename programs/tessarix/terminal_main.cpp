@@ -6,7 +6,7 @@
 
 #include "app/tessarix_main.h"
 #include "platform/host/host_machine.h"
-#include "platform/host/terminal/terminal_session.h"
+#include "programs/tessarix/terminal_session.h"
 
 namespace {
 

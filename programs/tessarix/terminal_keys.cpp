@@ -8,7 +8,7 @@
 
 #include "platform/host/pc_key_codes.h"
 #include "platform/host/host_machine.h"
-#include "platform/host/terminal/terminal_session.h"
+#include "programs/tessarix/terminal_session.h"
 
 namespace terminal {
 
