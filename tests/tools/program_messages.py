@@ -2,8 +2,9 @@
 """Lists every message text the program can show, read from the program's own message constants.
 
 A message is one of:
-- a counted literal (`CountedLiteral kName{"..."}`) anywhere in the core, except the frame titles
-  (the constants handed to drawFrame), which are screen furniture, not messages;
+- a counted literal (`CountedLiteral kName{"..."}`) anywhere in the core, except the screen's own
+  furniture: screen/ draws and does not report, so a counted literal defined there (a frame
+  title, say) is a message only when code outside screen/ uses it;
 - a text for the DOS print call (`char kName[] = "...\\r\\n$"`): the console messages of start-up.
 
 Where a text goes follows from the folder that defines it: catalog/ and diag/ write TESSARIX.LOG
@@ -28,6 +29,7 @@ from pathlib import Path
 # The core folders; platform/, programs/ and tests/ hold no message of the program.
 CORE_FOLDERS = ["app", "browse", "catalog", "common", "diag", "launch", "persist", "screen"]
 LOG_FOLDERS = {"catalog", "diag"}
+DRAWING_FOLDER = "screen"
 KINDS = ("log", "screen", "console")
 
 STRING_LITERAL = r'"(?:[^"\\\n]|\\.)*"'
@@ -35,7 +37,6 @@ LITERALS = rf'((?:\s*{STRING_LITERAL})+)'
 COUNTED = re.compile(rf'CountedLiteral\s+(k\w+)\s*\{{{LITERALS}\s*\}}')
 COUNTED_ANY = re.compile(r'CountedLiteral\s+(k\w+)\s*\{')
 DOS_PRINT = re.compile(rf'char\s+(k\w+)\s*\[\s*\]\s*=\s*{LITERALS}\s*;')
-FRAME_TITLE = re.compile(r'drawFrame\s*\([^;]*?,\s*(k\w+)\s*\)')
 ESCAPES = {"n": 0x0A, "r": 0x0D, "t": 0x09, "0": 0x00, "\\": 0x5C, '"': 0x22, "'": 0x27}
 
 
@@ -139,9 +140,8 @@ def extract(root: Path) -> list[Message]:
     if not files:
         raise ExtractionError(f"no core sources under {root}")
     texts = {path: without_comments(path.read_text(encoding="utf-8")) for path in files}
-    frame_titles = {name for text in texts.values() for name in FRAME_TITLE.findall(text)}
-    if not frame_titles:
-        raise ExtractionError("no drawFrame call found: cannot tell frame titles from messages")
+    outside_drawing = "\n".join(text for path, text in texts.items()
+                                 if path.relative_to(root).parts[0] != DRAWING_FOLDER)
 
     messages = []
     for path, text in texts.items():
@@ -151,8 +151,8 @@ def extract(root: Path) -> list[Message]:
         if len(counted) != len(COUNTED_ANY.findall(text)):
             raise ExtractionError(f"{relative}: a CountedLiteral that is not built from string literals")
         for name, literals in counted:
-            if name in frame_titles:
-                continue
+            if folder == DRAWING_FOLDER and not re.search(rf"\b{name}\b", outside_drawing):
+                continue   # furniture of the screen: drawn there, posted by nobody
             where = f"{relative}: {name}"
             kind = "log" if folder in LOG_FOLDERS else "screen"
             data, escaped, raw = literal_bytes(literals, where)

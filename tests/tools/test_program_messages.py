@@ -15,6 +15,8 @@ BASE = {
     "catalog/load.cpp": 'constexpr CountedLiteral kBad{"Größe falsch"};\n',
     "persist/save.cpp": 'constexpr CountedLiteral kFail{"nicht \\x81" "bernommen!"};\n',
     "screen/frame.cpp": 'constexpr CountedLiteral kTitle{" TITEL "};\nvoid f() { drawFrame(1, 2, 3, 4, kTitle); }\n',
+    "screen/rows.h": 'inline constexpr CountedLiteral kLost{"Weg"};\n',
+    "app/loop.cpp": 'void g() { post(kLost); }\n',
 }
 
 
@@ -31,7 +33,7 @@ class ExtractorTest(unittest.TestCase):
     def test_base_tree(self):
         found = {(m.kind, m.constant, m.text) for m in extract(BASE)}
         self.assertEqual(found, {("console", "kGone", "Weg!"), ("log", "kBad", "Größe falsch"),
-                                 ("screen", "kFail", "nicht übernommen!")})
+                                 ("screen", "kFail", "nicht übernommen!"), ("screen", "kLost", "Weg")})
 
     def test_texts_read_as_the_program_shows_them(self):
         cases = [
@@ -52,6 +54,7 @@ class ExtractorTest(unittest.TestCase):
             '// constexpr CountedLiteral kMsg{"text"} in a comment',
             '/* constexpr CountedLiteral kMsg{"text"}; */',
             'constexpr CountedLiteral kTitle2{" X "};\nvoid g() { drawFrame(0, 0, 5, 5, kTitle2); }',
+            'constexpr CountedLiteral kInfoLine{"frei kopieren"};\nvoid h() { putCounted(kInfoLine); }',
         ]
         for definition in cases:
             with self.subTest(definition=definition):
@@ -67,7 +70,7 @@ class ExtractorTest(unittest.TestCase):
             ("a DOS print text without CR LF", {"app/start.cpp": 'constexpr char kGone[] = "Weg!$";'}),
             ("no console message", {"app/start.cpp": ""}),
             ("no log message", {"catalog/load.cpp": ""}),
-            ("no screen message", {"persist/save.cpp": ""}),
+            ("no screen message", {"persist/save.cpp": "", "app/loop.cpp": ""}),
             ("an unknown escape", {"catalog/load.cpp": 'constexpr CountedLiteral kBad{"a\\qb"};'}),
         ]
         for why, change in cases:
