@@ -56,6 +56,7 @@ def run(tmux_path: str, tessarix: str, terminal: str) -> None:
     with tempfile.TemporaryDirectory() as work:
         Path(work, "TESSARIX.INI").write_bytes(INI)
         env = dict(os.environ, LC_ALL="C.UTF-8", TMUX_TMPDIR=work)
+        env.pop("TMUX", None)   # a server of our own, also when the tests run inside tmux
         tmux = Tmux(tmux_path, "tessarix-test", env)
         command = f"echo $TERM > terminal; {shlex.quote(tessarix)}; echo $? > exit-code"
         # The terminal type is fixed when the pane starts, so it is set before, in one go.
