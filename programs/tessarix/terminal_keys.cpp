@@ -8,6 +8,8 @@
 
 #include "platform/host/pc_key_codes.h"
 #include "platform/host/host_machine.h"
+#include "programs/tessarix/key_sequences.h"
+#include "programs/tessarix/terminal_layout.h"
 #include "programs/tessarix/terminal_session.h"
 
 namespace terminal {
@@ -42,28 +44,19 @@ std::optional<uint16_t> biosKeyForCursesKey(wint_t key) {
     return std::nullopt;
 }
 
-// The rest of an escape sequence that the terminal description does not know: dropped,
-// so that its bytes do not arrive as keys.
-void dropUnknownSequence() {
-    wint_t next;
-    while (get_wch(&next) == OK && !(next >= 0x40 && next <= 0x7E)) {
-    }
-}
-
-// Alt+key reaches us as Esc directly followed by the key; a lone Esc is the Esc key.
+// Esc directly followed by more characters is a key the terminal description did not
+// decode (keypad keys under tmux, say) or Alt with a key; a lone Esc is the Esc key.
 std::optional<uint16_t> escOrAltKey() {
     timeout(0);
-    wint_t next;
-    const int kind = get_wch(&next);
-    std::optional<uint16_t> key = host::kEscKey;
-    if (kind == OK && (next == '[' || next == 'O')) {
-        dropUnknownSequence();
-        key = std::nullopt;
-    } else if (kind == OK && next < 0x80 && host::biosAltKeyForAscii(static_cast<uint8_t>(next))) {
-        key = host::biosAltKeyForAscii(static_cast<uint8_t>(next));
-    } else if (kind != ERR) {
-        unget_wch(static_cast<wchar_t>(next));
-    }
+    const auto next = []() -> std::optional<char32_t> {
+        wint_t c;
+        const int kind = get_wch(&c);
+        if (kind == OK) return static_cast<char32_t>(c);
+        if (kind == KEY_CODE_YES) ungetch(static_cast<int>(c));   // a key of its own: the next one
+        return std::nullopt;
+    };
+    const auto putBack = [](char32_t c) { unget_wch(static_cast<wchar_t>(c)); };
+    const std::optional<uint16_t> key = keyAfterEsc(next, putBack);
     timeout(-1);
     return key;
 }
@@ -92,7 +85,8 @@ uint16_t waitForKey() {
         }
         const std::optional<uint16_t> key =
             kind == KEY_CODE_YES ? biosKeyForCursesKey(input) : biosKeyForCharacter(input);
-        if (key) return *key;
+        // Keys typed at a window too small for the menu would act unseen.
+        if (key && (terminalLayout(LINES, COLS).fits || keyPassesWhileTooSmall(*key))) return *key;
     }
 }
 

@@ -10,6 +10,7 @@
 #include <stdexcept>
 
 #include "platform/host/host_machine.h"
+#include "programs/tessarix/terminal_layout.h"
 #include "programs/tessarix/terminal_session.h"
 
 namespace terminal {
@@ -105,11 +106,17 @@ void stopTerminal() {
 
 void drawFrame() {
     const host::HostMachine& m = host::machine();
-    const int rows = LINES < host::kScreenRows ? LINES : host::kScreenRows;
-    const int columns = COLS < host::kScreenColumns ? COLS : host::kScreenColumns;
+    const TerminalLayout layout = terminalLayout(LINES, COLS);
+    erase();
+    if (!layout.fits) {
+        curs_set(0);
+        mvaddstr(layout.messageRow, layout.messageColumn, layout.message.c_str());
+        refresh();
+        return;
+    }
     cchar_t line[host::kScreenColumns];
-    for (int r = 0; r < rows; ++r) {
-        for (int c = 0; c < columns; ++c) {
+    for (int r = 0; r < host::kScreenRows; ++r) {
+        for (int c = 0; c < host::kScreenColumns; ++c) {
             const host::Cell cell = host::cell(m.screen, static_cast<uint8_t>(r), static_cast<uint8_t>(c));
             attr_t attrs;
             short pair;
@@ -117,11 +124,13 @@ void drawFrame() {
             const wchar_t glyph[2] = {static_cast<wchar_t>(host::kCp437ToUnicode[cell.character]), L'\0'};
             setcchar(&line[c], glyph, attrs, pair, nullptr);
         }
-        mvadd_wchnstr(r, 0, line, columns);   // leaves the cursor alone, even in the last cell
+        // Leaves the cursor alone, even in the last cell.
+        mvadd_wchnstr(layout.top + r, layout.left, line, host::kScreenColumns);
     }
-    const bool showCursor = host::cursorVisible() && m.cursorRow < rows && m.cursorColumn < columns;
+    const bool showCursor = host::cursorVisible() && m.cursorRow < host::kScreenRows &&
+                            m.cursorColumn < host::kScreenColumns;
     curs_set(showCursor ? 1 : 0);
-    if (showCursor) move(m.cursorRow, m.cursorColumn);
+    if (showCursor) move(layout.top + m.cursorRow, layout.left + m.cursorColumn);
     refresh();
 }
 
