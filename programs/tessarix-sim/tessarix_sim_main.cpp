@@ -10,6 +10,7 @@
 #include "app/tessarix_main.h"
 #include "platform/host/host_machine.h"
 #include "platform/host/scenario_files.h"
+#include "platform/scenario/key_script.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ int main(int argc, char** argv) {
     host::resetMachine();
     std::string problem;
     std::vector<uint16_t> keys;
-    if (!host::loadKeyFile("KEYS.TXT", keys, &problem)) return setupFailure("KEYS.TXT: " + problem);
+    if (!host::loadKeyFile("KEYS.TXT", keys, &problem)) return setupFailure(problem);
     host::setScriptedKeys(keys);
     if (std::filesystem::exists("FAULTS.TXT") && !host::loadFaultFile("FAULTS.TXT", &problem))
         return setupFailure(problem);
@@ -51,7 +52,7 @@ int main(int argc, char** argv) {
     } catch (const host::ProgramExit& exit) {
         exitCode = exit.code;
     } catch (const host::RunawayProgram&) {
-        exitCode = host::kRunawayExitCode;
+        exitCode = scenario::kRunawayExitCode;
         runaway = true;
     }
     host::closeAllHandles();   // as DOS does when the process ends

@@ -18,7 +18,6 @@ from typing import Sequence
 sys.dont_write_bytecode = True  # keep the source folder clean
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 
-import control_files  # noqa: E402
 import expect_checks  # noqa: E402
 import run_dos  # noqa: E402
 import screen_text  # noqa: E402
@@ -39,16 +38,16 @@ def find_scenarios(root: Path, wanted: Sequence[str]) -> list[Path]:
 
 
 def scenario_problems(scenario: Path) -> tuple[list[expect_checks.Check], list[str]]:
-    """The checks of a scenario and whatever makes it unusable before anything runs."""
+    """The checks of a scenario and whatever makes it unusable before anything runs.
+
+    KEYS.TXT and FAULTS.TXT are not looked at here: both runners read them with one reader
+    (platform/scenario/) and refuse a bad one with its line and reason, DRIVER.COM in
+    DRIVER.ERR and tessarix-sim on stderr, which the outcome of each side then shows.
+    """
     expect_file = scenario / "expect.txt"
     if not expect_file.is_file():
         return [], ["expect.txt is missing"]
-    checks, problems = expect_checks.parse_expect(expect_file.read_text(encoding="utf-8"))
-    for name, validate in (("KEYS.TXT", control_files.key_problems), ("FAULTS.TXT", control_files.fault_problems)):
-        control = scenario / "in" / name
-        if control.is_file():
-            problems += validate(control.read_bytes())
-    return checks, problems
+    return expect_checks.parse_expect(expect_file.read_text(encoding="utf-8"))
 
 
 def run_host(sim: Path, scenario: Path, destination: Path) -> str | None:
