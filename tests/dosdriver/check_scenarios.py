@@ -93,6 +93,11 @@ def judge_scenario(scenario: Path, checks: list[expect_checks.Check],
                    outcomes: dict[str, expect_checks.Outcome]) -> list[str]:
     failures = []
     for side, outcome in outcomes.items():
+        if outcome.result is None and outcome.problems:
+            # The run did not happen or did not finish: its first problem says why, and
+            # the checks would only repeat that nothing is there.
+            failures.append(f"[{side}] {outcome.problems[0]}")
+            continue
         failures += [f"[{side}] {problem}" for problem in outcome.problems]
         for check in checks:
             verdict = expect_checks.judge(check, outcome, scenario)
