@@ -2,8 +2,8 @@
 // extended key, dispatched by its scan code. Keys without a command are ignored.
 #include "app/program.h"
 #include "browse/list_commands.h"
-#include "common/key_codes.h"
 #include "launch/launch_script.h"
+#include "platform/key_codes.h"
 #include "screen/list_window.h"
 #include "screen/screen_layout.h"
 

@@ -1,11 +1,11 @@
 // What the host front-ends that read a real keyboard need beyond the key names of
-// common/key_codes.h: the key codes of a US PC keyboard for typed characters.
+// platform/key_codes.h: the key codes of a US PC keyboard for typed characters.
 #pragma once
 #include <stdint.h>
 
 #include <optional>
 
-#include "common/key_codes.h"
+#include "platform/key_codes.h"
 
 namespace host {
 

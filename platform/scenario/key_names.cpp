@@ -1,7 +1,7 @@
 // Key names and typed characters to BIOS key codes.
 #include "platform/scenario/key_names.h"
 
-#include "common/key_codes.h"
+#include "platform/key_codes.h"
 #include "platform/scenario/control_lexer.h"
 
 namespace scenario {

@@ -2,7 +2,7 @@
 #pragma once
 #include <stdint.h>
 
-#include "common/key_codes.h"
+#include "platform/key_codes.h"
 #include "platform/scenario/control_problem.h"
 
 namespace scenario {

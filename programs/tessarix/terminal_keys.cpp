@@ -6,9 +6,9 @@
 
 #include <optional>
 
-#include "common/key_codes.h"
-#include "platform/host/pc_key_codes.h"
 #include "platform/host/host_machine.h"
+#include "platform/host/pc_key_codes.h"
+#include "platform/key_codes.h"
 #include "programs/tessarix/terminal_session.h"
 
 namespace terminal {

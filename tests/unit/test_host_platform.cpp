@@ -8,10 +8,10 @@
 
 #include <gtest/gtest.h>
 
-#include "common/key_codes.h"
 #include "platform/host/host_machine.h"
 #include "platform/host/pc_key_codes.h"
 #include "platform/host/scenario_files.h"
+#include "platform/key_codes.h"
 #include "platform/platform.h"
 #include "tests/unit/host_test_support.h"
 

@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "common/key_codes.h"
 #include "launch/launch_script.h"
+#include "platform/key_codes.h"
 #include "tests/unit/catalog_test_support.h"
 #include "tests/unit/program_test_support.h"
 

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <string>
 
-#include "common/key_codes.h"
+#include "platform/key_codes.h"
 #include "tests/unit/host_test_support.h"
 #include "tests/unit/program_test_support.h"
 

@@ -2,7 +2,7 @@
 // failures and their messages, and the exits that put the console back.
 #include <gtest/gtest.h>
 
-#include "common/key_codes.h"
+#include "platform/key_codes.h"
 #include "tests/unit/host_test_support.h"
 #include "tests/unit/program_test_support.h"
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "common/key_codes.h"
+#include "platform/key_codes.h"
 #include "tests/unit/test_screen_support.h"
 
 namespace {

@@ -1,6 +1,8 @@
-// The BIOS's 16-bit key codes: the scan code in the high byte, the character code in the
-// low byte. The dispatcher decides by the character code first and looks at the scan code
-// only for the extended keys, whose character code is 00h or E0h.
+// The BIOS's 16-bit key codes, as biosReadKey gives them: the scan code in the high byte,
+// the character code in the low byte. One home for their names: the dispatcher, the
+// terminal's key decoder, the tests and the scenario reader's key names all use these.
+// The dispatcher decides by the character code first and looks at the scan code only for
+// the extended keys, whose character code is 00h or E0h.
 #pragma once
 #include <stdint.h>
 
