@@ -23,6 +23,16 @@ int setupFailure(const std::string& why) {
     return kSetupError;
 }
 
+// A bad control file: nothing runs, and DRIVER.ERR says why in the words DRIVER.COM uses,
+// so that the checker reads both runners' refusals alike.
+int refuse(const std::string& why) {
+    if (FILE* file = fopen("DRIVER.ERR", "wb")) {
+        fprintf(file, "%s\r\n", why.c_str());
+        fclose(file);
+    }
+    return setupFailure(why);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -36,14 +46,15 @@ int main(int argc, char** argv) {
     std::error_code ignored;
     std::filesystem::remove("SCREENS.BIN", ignored);
     std::filesystem::remove("RESULT.TXT", ignored);
+    std::filesystem::remove("DRIVER.ERR", ignored);
 
     host::resetMachine();
     std::string problem;
     std::vector<uint16_t> keys;
-    if (!host::loadKeyFile("KEYS.TXT", keys, &problem)) return setupFailure(problem);
+    if (!host::loadKeyFile("KEYS.TXT", keys, &problem)) return refuse(problem);
     host::setScriptedKeys(keys);
     if (std::filesystem::exists("FAULTS.TXT") && !host::loadFaultFile("FAULTS.TXT", &problem))
-        return setupFailure(problem);
+        return refuse(problem);
 
     uint8_t exitCode = 0;
     bool runaway = false;

@@ -92,7 +92,13 @@ def disagreements(dos: expect_checks.Outcome, host: expect_checks.Outcome) -> li
 def judge_scenario(scenario: Path, checks: list[expect_checks.Check],
                    outcomes: dict[str, expect_checks.Outcome]) -> list[str]:
     failures = []
+    # A scenario about a bad control file checks only that each runner refused it so.
+    refusals = [check for check in checks if check.keyword == "refused"]
     for side, outcome in outcomes.items():
+        if refusals:
+            failures += [f"[{side}] line {check.line} `{check.source}`: {verdict}" for check in refusals
+                         if (verdict := expect_checks.judge(check, outcome, scenario)) is not None]
+            continue
         if outcome.result is None and outcome.problems:
             # The run did not happen or did not finish: its first problem says why, and
             # the checks would only repeat that nothing is there.
