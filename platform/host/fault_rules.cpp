@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 #include "platform/scenario/fault_rules.h"
@@ -36,8 +37,11 @@ bool addFaultText(std::string_view text, const char* fileName, std::string* prob
 }  // namespace
 
 void addFault(FaultOp op, std::string_view name, uint16_t skip, uint16_t count, uint16_t error) {
-    machine().faults.push_back(scenario::makeFaultRule(op, name.data(), static_cast<uint8_t>(name.size()),
-                                                       skip, count, error));
+    // As in FAULTS.TXT, a rule names an 8.3 file; a longer name would be cut to another one.
+    if (name.empty() || name.size() >= scenario::kFaultNameSize)
+        throw std::invalid_argument("a fault rule needs an 8.3 file name: " + std::string(name));
+    const uint8_t length = static_cast<uint8_t>(name.size());
+    machine().faults.push_back(scenario::makeFaultRule(op, name.data(), length, skip, count, error));
 }
 
 bool addFaultLine(std::string_view line, std::string* problem) {

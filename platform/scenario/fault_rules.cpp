@@ -20,7 +20,10 @@ bool sameText(const char* a, const char* b) {
     return *a == *b;
 }
 
+// A rule always names a file, so the empty name of a handle the program did not open
+// itself matches none.
 bool sameName(const char* rule, const char* name, uint16_t length) {
+    if (length == 0) return false;
     for (uint16_t i = 0; i < length; ++i)
         if (rule[i] == 0 || rule[i] != upperAscii(name[i])) return false;
     return rule[length] == 0;
@@ -32,7 +35,8 @@ FaultRule makeFaultRule(FaultOp op, const char* name, uint8_t length, uint16_t s
                         uint16_t count, uint16_t error) {
     FaultRule rule{};
     rule.op = op;
-    for (uint8_t i = 0; i < length && i + 1 < kFaultNameSize; ++i) rule.name[i] = upperAscii(name[i]);
+    for (uint8_t i = 0; i < length && i + 1 < kFaultNameSize; ++i)
+        rule.name[i] = upperAscii(name[i]);
     rule.skip = skip;
     rule.count = count;
     rule.error = error;
@@ -64,11 +68,12 @@ bool readFaultRules(ControlLexer& lexer, FaultRules& table, ControlProblem& prob
             if (given == 3) return reject(problem, ProblemKind::TooManyNumbers, number);
             if (!parseDecimal(number, numbers[given]))
                 return reject(problem, ProblemKind::BadNumber, number);
-            if (given == 2 && numbers[2] == 0) return reject(problem, ProblemKind::ZeroError, number);
+            if (given == 2 && numbers[2] == 0)
+                return reject(problem, ProblemKind::ZeroError, number);
             ++given;
         }
-        table.rules[table.count++] = makeFaultRule(static_cast<FaultOp>(known), name.text, name.length,
-                                                   numbers[0], numbers[1], numbers[2]);
+        table.rules[table.count++] = makeFaultRule(static_cast<FaultOp>(known), name.text,
+                                                   name.length, numbers[0], numbers[1], numbers[2]);
     }
 }
 
@@ -79,7 +84,8 @@ const FaultRule* faultFor(FaultRule* rules, uint16_t ruleCount, FaultOp op, cons
         FaultRule& rule = rules[i];
         if (rule.op != op || !sameName(rule.name, name, length)) continue;
         const uint32_t call = rule.seen++;
-        const bool inWindow = call >= rule.skip && (rule.count == 0 || call - rule.skip < rule.count);
+        const bool inWindow =
+            call >= rule.skip && (rule.count == 0 || call - rule.skip < rule.count);
         if (inWindow && !failing) failing = &rule;
     }
     return failing;

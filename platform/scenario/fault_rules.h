@@ -34,7 +34,7 @@ struct FaultRules {
 // false at the first bad line, with `problem`.
 bool readFaultRules(ControlLexer& lexer, FaultRules& table, ControlProblem& problem);
 
-// A rule for `op` on `name` (upper-cased, cut to an 8.3 name's length).
+// A rule for `op` on `name`, upper-cased; `length` is below kFaultNameSize.
 FaultRule makeFaultRule(FaultOp op, const char* name, uint8_t length, uint16_t skip = 0,
                         uint16_t count = 0, uint16_t error = kDefaultFaultError);
 
