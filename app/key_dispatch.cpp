@@ -3,6 +3,7 @@
 #include "app/program.h"
 #include "browse/list_commands.h"
 #include "launch/launch_script.h"
+#include "platform/key_codes.h"
 #include "screen/list_window.h"
 #include "screen/screen_layout.h"
 
@@ -42,13 +43,15 @@ void info(Program& p) {
 }
 
 constexpr KeyCommand kCharacterCommands[] = {
-    {0x0D, startTitle}, {0x1B, quit},    {0x20, mark},
-    {0x09, nextGenre},  {'+', openAll}, {'-', closeAll},
+    {kCharEnter, startTitle}, {kCharEsc, quit},      {kCharSpace, mark},
+    {kCharTab, nextGenre},    {kCharPlus, openAll}, {kCharMinus, closeAll},
 };
 
 constexpr KeyCommand kScanCommands[] = {
-    {0x48, up},   {0x50, down}, {0x47, home}, {0x4F, end},  {0x49, pgUp},
-    {0x51, pgDn}, {0x4B, left}, {0x4D, right}, {0x3B, info}, {0x44, toDos},
+    {kScanUp, up},         {kScanDown, down},         {kScanHome, home},
+    {kScanEnd, end},       {kScanPageUp, pgUp},       {kScanPageDown, pgDn},
+    {kScanLeft, left},     {kScanRight, right},       {kScanF1, info},
+    {kScanF10, toDos},
 };
 
 template <size_t N>
@@ -65,9 +68,9 @@ bool runFromTable(const KeyCommand (&table)[N], uint8_t code, Program& p) {
 }  // namespace
 
 void dispatchKey(Program& p, uint16_t key) {
-    const uint8_t character = uint8_t(key & 0xFF);
-    if (character == 0x00 || character == 0xE0) {
-        runFromTable(kScanCommands, uint8_t(key >> 8), p);
+    const uint8_t character = characterCodeOf(key);
+    if (character == kCharExtended || character == kCharExtendedGray) {
+        runFromTable(kScanCommands, scanCodeOf(key), p);
         return;
     }
     if (character >= '0' && character <= '9') {

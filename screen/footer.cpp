@@ -3,6 +3,7 @@
 #include "common/format_decimal.h"
 #include "screen/list_window.h"
 #include "screen/screen_attributes.h"
+#include "screen/screen_geometry.h"
 #include "screen/screen_pen.h"
 
 namespace {
@@ -23,14 +24,14 @@ void drawLabel(uint8_t start, const uint8_t* text, uint8_t length) {
     penAt(kFooterRow, start, kFrameAttribute);
     putChar('[');
     pen.attribute = kDimAttribute;
-    putElided(text, length, 43);
+    putElided(text, length, kFooterLabelWidth);
     pen.attribute = kFrameAttribute;
     putChar(']');
 }
 
 void drawFooter(const Catalog& catalog, const Browser& browser) {
     // The border first, so that a shorter label leaves nothing of a longer one.
-    penAt(kFooterRow, 4, kFrameAttribute);
+    penAt(kFooterRow, kFrameLeft, kFrameAttribute);
     putChar(kBottomLeftGlyph);
     putRun(kHorizontalGlyph, kListWidth);
     putChar(kBottomRightGlyph);
@@ -38,18 +39,19 @@ void drawFooter(const Catalog& catalog, const Browser& browser) {
     if (catalog.genreCount != 0) {
         const uint8_t genre = labelGenre(catalog, browser);
         if (genre == 0) {
-            drawLabel(8, reinterpret_cast<const uint8_t*>(kAllGenres), sizeof kAllGenres - 1);
+            drawLabel(kGenreLabelColumn, reinterpret_cast<const uint8_t*>(kAllGenres),
+                      sizeof kAllGenres - 1);
         } else {
             const GenreSlot& slot = catalog.genres[genre];
-            drawLabel(8, catalog.nameStore + slot.offset, slot.length);
+            drawLabel(kGenreLabelColumn, catalog.nameStore + slot.offset, slot.length);
         }
     }
 
-    // "matching/all TITEL", at most 13 bytes; it ends in column 72, its "]" in 73.
+    // "matching/all TITEL", at most 13 bytes, right-aligned against its "]".
     uint8_t text[16];
     uint8_t length = formatDecimal(browser.matchingTitleCount, text);
     text[length++] = '/';
     length = uint8_t(length + formatDecimal(catalog.titleCount, text + length));
     for (uint8_t i = 0; i < sizeof kTitles - 1; ++i) text[length++] = uint8_t(kTitles[i]);
-    drawLabel(uint8_t(72 - length), text, length);
+    drawLabel(uint8_t(kCountBracketColumn - 1 - length), text, length);
 }

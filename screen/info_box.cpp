@@ -1,5 +1,6 @@
 // The F1 info box: version, rights, where to find help, and the terms of use.
 #include "screen/screen_attributes.h"
+#include "screen/screen_geometry.h"
 #include "screen/screen_layout.h"
 #include "screen/screen_pen.h"
 
@@ -35,11 +36,11 @@ static_assert(infoLinesLineUp(), "an info line's length byte does not match its 
 }  // namespace
 
 void showInfoBox() {
-    drawFrame(6, 9, 11, 62, kInfoTitle);
+    drawFrame(kInfoTop, kInfoLeft, kInfoHeight, kInfoWidth, kInfoTitle);
     for (const uint8_t* line = reinterpret_cast<const uint8_t*>(kInfoLines); line[0] != 0;
          line += 3 + line[2]) {
-        // Centred in the 60 interior columns 10..69.
-        penAt(line[0], uint8_t((60 - line[2]) / 2 + 10), line[1]);
+        // Centred in the interior columns.
+        penAt(line[0], uint8_t((kInfoWidth - 2 - line[2]) / 2 + kInfoLeft + 1), line[1]);
         putText(line + 3, line[2]);
     }
 }

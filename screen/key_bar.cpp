@@ -3,16 +3,17 @@
 
 #include "platform/platform.h"
 #include "screen/screen_attributes.h"
+#include "screen/screen_geometry.h"
 #include "screen/screen_layout.h"
 #include "screen/screen_pen.h"
 
 namespace {
 
-// Row 23 then row 24; 18h-1Bh are the arrows up, down, right and left.
+// The top row then the bottom row; 18h-1Bh are the arrows up, down, right and left.
 constexpr char kKeyBarText[] =
     " ENTER=STARTEN SPACE=MARKER TAB=GENRE 0-9/A-Z=SUCHEN +-/\x1B\x1A=(ALLE) ORDNER AUF/ZU "
     " \x18\x19=NAVIGATION BILD\x18\x19=SEITE AUF/AB POS1/ENDE=SPRUNG F1=INFO F10=DOS ESC=BEENDEN ";
-static_assert(sizeof kKeyBarText == 161, "the key bar fills two rows of 80 cells");
+static_assert(sizeof kKeyBarText == kKeyBarRows * kScreenWidth + 1, "the key bar fills its rows");
 
 enum KeyAvailability : uint16_t {
     AvailStart = 0x0001,
@@ -26,33 +27,90 @@ enum KeyAvailability : uint16_t {
     AvailGenre = 0x0100,
 };
 
+// A label as written in the key bar text; its column is where the text shows it.
+struct KeyLabel {
+    uint8_t barRow;        // 0: the top row of the key bar
+    const char* text;
+    uint8_t litAttribute;
+    uint16_t required;     // KeyAvailability bits that must all be set; none: always lit
+};
+
+// In the order they stand in each row, so that a label that appears twice (the arrows) is
+// found after the one before it.
+constexpr KeyLabel kKeyLabels[] = {
+    {0, "ENTER", 0x7A, AvailStart},
+    {0, "SPACE", 0x7E, AvailMark},
+    {0, "TAB", 0x7B, AvailGenre},
+    {0, "0-9", 0x7B, AvailSearch},
+    {0, "A-Z", 0x7B, AvailSearch},
+    {0, "+-", 0x7B, AvailFoldAll},
+    {0, "\x1B\x1A", 0x7B, AvailFold},               // left and right arrow
+    {1, "\x18", 0x76, AvailUp},
+    {1, "\x19", 0x76, AvailDown},
+    {1, "BILD", 0x76, AvailPage},
+    {1, "\x18", 0x76, AvailPage | AvailUp},          // after BILD
+    {1, "\x19", 0x76, AvailPage | AvailDown},        // after BILD
+    {1, "POS1", 0x76, AvailUp},
+    {1, "ENDE", 0x76, AvailDown},
+    {1, "F1", 0x71, 0},
+    {1, "F10", 0x75, 0},
+    {1, "ESC", 0x74, 0},
+};
+constexpr uint8_t kLabelCount = sizeof kKeyLabels / sizeof kKeyLabels[0];
+
 struct KeyHighlight {
     uint8_t row;
     uint8_t column;
     uint8_t length;
     uint8_t litAttribute;
-    uint16_t required;     // KeyAvailability bits that must all be set; none: always lit
+    uint16_t required;
 };
 
-constexpr KeyHighlight kKeyHighlights[] = {
-    {23, 1, 5, 0x7A, AvailStart},                // ENTER
-    {23, 15, 5, 0x7E, AvailMark},                // SPACE
-    {23, 28, 3, 0x7B, AvailGenre},               // TAB
-    {23, 38, 3, 0x7B, AvailSearch},              // 0-9
-    {23, 42, 3, 0x7B, AvailSearch},              // A-Z
-    {23, 53, 2, 0x7B, AvailFoldAll},             // +-
-    {23, 56, 2, 0x7B, AvailFold},                // left and right arrow
-    {24, 1, 1, 0x76, AvailUp},                   // up arrow
-    {24, 2, 1, 0x76, AvailDown},                 // down arrow
-    {24, 15, 4, 0x76, AvailPage},                // BILD
-    {24, 19, 1, 0x76, AvailPage | AvailUp},      // up arrow after BILD
-    {24, 20, 1, 0x76, AvailPage | AvailDown},    // down arrow after BILD
-    {24, 35, 4, 0x76, AvailUp},                  // POS1
-    {24, 40, 4, 0x76, AvailDown},                // ENDE
-    {24, 52, 2, 0x71, 0},                        // F1
-    {24, 60, 3, 0x75, 0},                        // F10
-    {24, 68, 3, 0x74, 0},                        // ESC
+struct KeyHighlights {
+    KeyHighlight at[kLabelCount];
 };
+
+constexpr uint8_t lengthOf(const char* text) {
+    uint8_t n = 0;
+    while (text[n]) ++n;
+    return n;
+}
+
+constexpr bool standsAt(const char* bar, uint8_t column, const char* text) {
+    for (uint8_t i = 0; text[i]; ++i)
+        if (column + i >= kScreenWidth || bar[column + i] != text[i]) return false;
+    return true;
+}
+
+constexpr uint8_t kNotFound = 0xFF;
+
+// Each label's cells, found in its row of the text from where the label before it ended;
+// a label that is not there gets kNotFound.
+constexpr KeyHighlights placeLabels() {
+    KeyHighlights placed{};
+    uint8_t from[kKeyBarRows] = {};
+    for (uint8_t i = 0; i < kLabelCount; ++i) {
+        const KeyLabel& label = kKeyLabels[i];
+        const char* bar = kKeyBarText + label.barRow * kScreenWidth;
+        uint8_t column = from[label.barRow];
+        while (column < kScreenWidth && !standsAt(bar, column, label.text)) ++column;
+        if (column == kScreenWidth) column = kNotFound;
+        const uint8_t length = lengthOf(label.text);
+        placed.at[i] = {uint8_t(kKeyBarTop + label.barRow), column, length, label.litAttribute,
+                        label.required};
+        from[label.barRow] = uint8_t(column + length);
+    }
+    return placed;
+}
+
+constexpr KeyHighlights kKeyHighlights = placeLabels();
+
+constexpr bool everyLabelFound() {
+    for (const KeyHighlight& key : kKeyHighlights.at)
+        if (key.column == kNotFound) return false;
+    return true;
+}
+static_assert(everyLabelFound(), "a key label is missing from the key bar text, or out of order");
 
 uint16_t keyAvailability(const Catalog& catalog, const Browser& browser) {
     const CatalogEntry& entry = currentEntry(catalog, browser);
@@ -74,15 +132,15 @@ uint16_t keyAvailability(const Catalog& catalog, const Browser& browser) {
 }  // namespace
 
 void drawKeyBarText() {
-    penAt(23, 0, kBackgroundAttribute);
-    putText(kKeyBarText, 80);
-    penAt(24, 0, kBackgroundAttribute);
-    putText(kKeyBarText + 80, 80);
+    for (uint8_t row = 0; row < kKeyBarRows; ++row) {
+        penAt(uint8_t(kKeyBarTop + row), 0, kBackgroundAttribute);
+        putText(kKeyBarText + row * kScreenWidth, kScreenWidth);
+    }
 }
 
 void updateKeyBar(const Catalog& catalog, const Browser& browser) {
     const uint16_t available = keyAvailability(catalog, browser);
-    for (const KeyHighlight& key : kKeyHighlights) {
+    for (const KeyHighlight& key : kKeyHighlights.at) {
         const bool lit = (available & key.required) == key.required;
         for (uint8_t i = 0; i < key.length; ++i)
             putAttribute(key.row, uint8_t(key.column + i), lit ? key.litAttribute : kBackgroundAttribute);

@@ -3,6 +3,7 @@
 #include "common/format_decimal.h"
 #include "screen/list_window.h"
 #include "screen/screen_attributes.h"
+#include "screen/screen_geometry.h"
 #include "screen/screen_pen.h"
 
 namespace {
@@ -13,6 +14,13 @@ constexpr uint8_t kMarkColours[] = {0x00, 0x0E, 0x0A, 0x0C};
 // The four cells before the name of a grouped title, by whether the group goes on
 // below it (└ or ├), and of a group, by whether it is open ([+] or [-]).
 constexpr char kLeads[2][2][5] = {{" \xC0\xC4 ", " \xC3\xC4 "}, {"[+] ", "[-] "}};
+static_assert(sizeof kLeads[0][0] - 1 == kLeadCells, "a lead fills the lead cells");
+
+// A collapsed group's " (n Titel) " stands where a title's closing space would be.
+constexpr char kCountOpen[] = " (";
+constexpr char kCountClose[] = " Titel) ";
+constexpr uint8_t kCollapsedNameWidth =
+    kNameWidth - kLeadCells + 1 - (sizeof kCountOpen - 1) - (sizeof kCountClose - 1);
 
 uint8_t rowAttribute(const CatalogEntry& entry, bool cursor) {
     if (entry.kind == Group) return cursor ? kCursorAttribute : kGroupAttribute;
@@ -41,38 +49,38 @@ void drawRow(const Catalog& catalog, const Browser& browser, CountedString statu
     const CatalogEntry& entry = catalog.entries[number];
     const uint8_t attribute = message ? kCursorAttribute : rowAttribute(entry, cursor);
     pen.attribute = attribute;
-    putText(cursor ? " \x10 " : "   ", 3);
+    putText(cursor ? " \x10 " : "   ", kCursorCells);
 
     if (message) {
         // The entry under the cursor stays hidden until the next key removes the message.
         pen.attribute = kMessageAttribute;
         putCounted(statusMessage);
         pen.attribute = kCursorAttribute;
-        putRun(' ', uint8_t(67 - countedLength(statusMessage)));
+        putRun(' ', uint8_t(kRowTextWidth - countedLength(statusMessage)));
         return;
     }
-    uint8_t width = 66;
+    uint8_t width = kNameWidth;
     MarkerLevel marks = 0;
     bool collapsed = false;
     if (entry.kind == Group) {
         collapsed = catalog.groupOpen[number] == 0;
-        putText(kLeads[1][!collapsed], 4);
-        width = 62;
+        putText(kLeads[1][!collapsed], kLeadCells);
+        width = kNameWidth - kLeadCells;
     } else {
         marks = catalog.markerLevels[number];
         if (entry.kind == GroupedTitle) {
-            putText(kLeads[0][isNextInSameGroup(catalog, browser, position, entry)], 4);
-            width = 62;
+            putText(kLeads[0][isNextInSameGroup(catalog, browser, position, entry)], kLeadCells);
+            width = kNameWidth - kLeadCells;
         }
-        if (marks != 0) width = uint8_t(width - 2);
+        if (marks != 0) width = uint8_t(width - kMarkCells);
     }
     if (collapsed) {
         // " (n Titel) " counts the titles that pass the genre filter.
         const uint8_t count = countGroupTitles(catalog, browser, number);
-        drawNameField(catalog, entry, uint8_t(53 - decimalDigits(count)));
-        putText(" (", 2);
+        drawNameField(catalog, entry, uint8_t(kCollapsedNameWidth - decimalDigits(count)));
+        putText(kCountOpen, sizeof kCountOpen - 1);
         putNumber(count);
-        putText(" Titel) ", 8);
+        putText(kCountClose, sizeof kCountClose - 1);
         return;
     }
     drawNameField(catalog, entry, width);

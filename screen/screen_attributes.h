@@ -20,9 +20,3 @@ inline constexpr uint8_t kBottomLeftGlyph = 0xC0;       // └
 inline constexpr uint8_t kBottomRightGlyph = 0xD9;      // ┘
 inline constexpr uint8_t kTeeGlyph = 0xC3;              // ├
 inline constexpr uint8_t kCursorGlyph = 0x10;           // ►
-
-inline constexpr uint8_t kListTop = 3;      // screen row of list row 0
-inline constexpr uint8_t kListLeft = 5;     // first column of the list rows
-inline constexpr uint8_t kListWidth = 70;
-inline constexpr uint8_t kScrollBarColumn = 75;
-inline constexpr uint8_t kFooterRow = 20;

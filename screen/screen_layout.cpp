@@ -3,6 +3,7 @@
 
 #include "screen/key_bar.h"
 #include "screen/screen_attributes.h"
+#include "screen/screen_geometry.h"
 #include "screen/screen_pen.h"
 
 namespace {
@@ -19,17 +20,17 @@ constexpr uint8_t kIndicatorAttributes[] = {
 }  // namespace
 
 void clearBackground() {
-    for (uint8_t row = 0; row < 25; ++row) {
+    for (uint8_t row = 0; row < kScreenHeight; ++row) {
         penAt(row, 0, kBackgroundAttribute);
-        putRun(row < 23 ? kShadeGlyph : ' ', 80);
+        putRun(row < kKeyBarTop ? kShadeGlyph : ' ', kScreenWidth);
     }
 }
 
 void drawScreen(IniStatus status, ListView& view) {
     clearBackground();
     drawKeyBarText();
-    drawFrame(2, 4, 19, 72, kMainTitle);
-    penAt(2, 69, kFrameAttribute);
+    drawFrame(kFrameTop, kFrameLeft, kFrameHeight, kFrameWidth, kMainTitle);
+    penAt(kFrameTop, kIndicatorColumn, kFrameAttribute);
     putChar('[');
     pen.attribute = kIndicatorAttributes[status];
     putText("INI", 3);

@@ -3,6 +3,7 @@
 #include "platform/platform.h"
 #include "screen/list_window.h"
 #include "screen/screen_attributes.h"
+#include "screen/screen_geometry.h"
 
 void drawScrollBar(const Browser& browser) {
     const uint8_t count = browser.visibleCount;

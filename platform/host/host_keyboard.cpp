@@ -4,13 +4,11 @@
 
 uint16_t biosReadKey() {
     host::HostMachine& m = host::machine();
-    if (!m.keySource && m.keysPastScript >= host::kMaxKeysAfterScript)
-        throw host::RunawayProgram{m.keysServed};
+    if (!m.keySource && m.keyRun.stuck()) throw host::RunawayProgram{m.keyRun.served};
     if (m.recordDumps) m.keyWaitDumps.push_back(m.screen);
-    ++m.keysServed;
-    if (m.keySource) return m.keySource();
-    if (m.nextKey < m.scriptedKeys.size()) return m.scriptedKeys[m.nextKey++];
-    m.keysExhausted = true;
-    ++m.keysPastScript;
-    return host::kEscKey;
+    if (m.keySource) {
+        ++m.keyRun.served;
+        return m.keySource();
+    }
+    return m.keyRun.next(m.scriptedKeys.data(), static_cast<uint32_t>(m.scriptedKeys.size()));
 }

@@ -39,12 +39,12 @@ void resetMachine() {
 void setScriptedKeys(std::vector<uint16_t> keys) {
     HostMachine& m = machine();
     m.scriptedKeys = std::move(keys);
-    m.nextKey = 0;
-    m.keysExhausted = false;
-    m.keysPastScript = 0;
+    m.keyRun.nextIndex = 0;
+    m.keyRun.exhausted = false;
+    m.keyRun.pastScript = 0;
 }
-uint32_t keysServed() { return machine().keysServed; }
-bool keysExhausted() { return machine().keysExhausted; }
+uint32_t keysServed() { return machine().keyRun.served; }
+bool keysExhausted() { return machine().keyRun.exhausted; }
 const std::vector<ScreenDump>& keyWaitDumps() { return machine().keyWaitDumps; }
 
 ScreenDump screenDump() { return machine().screen; }

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "platform/platform.h"
+#include "platform/scenario/fault_rules.h"
+#include "platform/scenario/key_script.h"
 
 namespace host {
 
@@ -36,30 +38,17 @@ inline constexpr FarAddress kHostCtrlCHandler = 0x0C0DE023;
 inline constexpr FarAddress kHostCriticalErrorHandler = 0x0C0DE024;
 inline constexpr FarAddress kHostCtrlBreakHandler = 0x0C0DE01B;
 
-inline constexpr uint16_t kEscKey = 0x011B;
 inline constexpr uint16_t kDefaultCursorShape = 0x0607;   // mode 3's underline cursor
-// A program still waiting for keys after this many Esc past the script's end is stuck;
-// the next key wait stops it with RunawayProgram (before its dump), and the run ends
-// with kRunawayExitCode, as the DOS test driver does.
-inline constexpr uint32_t kMaxKeysAfterScript = 32;
-inline constexpr uint8_t kRunawayExitCode = 255;
 
+// A scripted key wait of a stuck program (scenario::KeyRun::stuck) throws this before its
+// dump; the run then ends with scenario::kRunawayExitCode, as the DOS test driver does.
 struct RunawayProgram {
     uint32_t keysServed;
 };
 
-enum class FaultOp : uint8_t { Open, Read, Seek, Close, Create, Write, Short, Delete, Rename };
-
-// One rule of FAULTS.TXT: of the calls of `op` on `name`, the first `skip` pass, then
-// `count` (0: all further ones) fail with `error`; a Short rule halves the write instead.
-struct FaultRule {
-    FaultOp op;
-    std::string name;     // compared case-insensitively
-    uint32_t skip = 0;
-    uint32_t count = 0;
-    uint16_t error = 5;
-    uint32_t seen = 0;    // matching calls so far
-};
+// The rules of FAULTS.TXT, read and matched by the same code as in the DOS test driver.
+using FaultOp = scenario::FaultOp;
+using FaultRule = scenario::FaultRule;
 
 struct OpenFile {
     int fd = -1;          // -1: the handle is free
@@ -90,10 +79,7 @@ struct HostMachine {
 
     // Keyboard
     std::vector<uint16_t> scriptedKeys;
-    size_t nextKey = 0;
-    uint32_t keysServed = 0;           // every key wait, the Esc ones after the script too
-    bool keysExhausted = false;
-    uint32_t keysPastScript = 0;       // the Esc handed out after the script's end
+    scenario::KeyRun keyRun{};
     bool recordDumps = true;
     std::vector<ScreenDump> keyWaitDumps;
     // When set, key waits take their keys from here instead of the script (the terminal).
@@ -136,8 +122,8 @@ uint8_t cursorColumn();
 const std::string& consoleOutput();
 
 // Files
-void addFault(FaultOp op, std::string name, uint32_t skip = 0, uint32_t count = 0,
-              uint16_t error = 5);
+void addFault(FaultOp op, std::string_view name, uint16_t skip = 0, uint16_t count = 0,
+              uint16_t error = scenario::kDefaultFaultError);
 // Reads FAULTS.TXT rules from `path`; false (with a reason in `problem`) when the file
 // cannot be read or a line is malformed; the rules before the bad line stay added.
 bool loadFaultFile(const std::string& path, std::string* problem = nullptr);

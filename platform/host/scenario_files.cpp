@@ -1,24 +1,16 @@
-// Reading KEYS.TXT and writing SCREENS.BIN and RESULT.TXT.
+// Reading KEYS.TXT through the shared reader, and writing SCREENS.BIN and RESULT.TXT.
 #include "platform/host/scenario_files.h"
 
 #include <fstream>
 #include <iterator>
+#include <memory>
 
 #include "platform/host/host_machine.h"
+#include "platform/scenario/key_script.h"
 
 namespace host {
 
 namespace {
-
-// The separators of the control files; 1Ah is the end-of-file mark DOS editors leave.
-bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\x1A'; }
-
-int hexValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    return -1;
-}
 
 bool writeBytes(const char* name, const std::string& bytes) {
     std::ofstream out(name, std::ios::binary | std::ios::trunc);
@@ -29,30 +21,21 @@ bool writeBytes(const char* name, const std::string& bytes) {
 }  // namespace
 
 bool parseKeyScript(std::string_view text, std::vector<uint16_t>& keys, std::string* problem) {
-    size_t i = 0;
-    while (i < text.size()) {
-        if (isSpace(text[i])) {
-            ++i;
-        } else if (text[i] == ';') {
-            while (i < text.size() && text[i] != '\n') ++i;
-        } else {
-            size_t end = i;
-            while (end < text.size() && !isSpace(text[end]) && text[end] != ';') ++end;
-            const std::string_view token = text.substr(i, end - i);
-            uint16_t key = 0;
-            bool valid = token.size() == 4;
-            for (char c : token) {
-                valid = valid && hexValue(c) >= 0;
-                if (valid) key = static_cast<uint16_t>(key << 4 | hexValue(c));
-            }
-            if (!valid) {
-                if (problem) *problem = "not a 4-digit hex key code: " + std::string(token);
-                return false;
-            }
-            keys.push_back(key);
-            i = end;
+    auto script = std::make_unique<scenario::KeyScript>();
+    scenario::MemoryBytes bytes{reinterpret_cast<const uint8_t*>(text.data()),
+                                reinterpret_cast<const uint8_t*>(text.data() + text.size())};
+    scenario::ControlLexer lexer(scenario::memorySource(bytes));
+    scenario::ControlProblem why{};
+    const bool read = scenario::readKeyScript(lexer, *script, why);
+    if (!read) {
+        if (problem) {
+            char description[128];
+            scenario::describeProblem(why, "KEYS.TXT", description, sizeof description);
+            *problem = description;
         }
+        return false;
     }
+    keys.insert(keys.end(), script->keys, script->keys + script->count);
     return true;
 }
 
@@ -76,7 +59,7 @@ bool writeScenarioResults(uint8_t exitCode) {
     screens.append(m.screen.begin(), m.screen.end());
     const bool screensWritten = writeBytes("SCREENS.BIN", screens);
     const bool resultWritten =
-        writeBytes("RESULT.TXT", resultText(exitCode, m.keysServed, m.keysExhausted));
+        writeBytes("RESULT.TXT", resultText(exitCode, m.keyRun.served, m.keyRun.exhausted));
     return screensWritten && resultWritten;
 }
 

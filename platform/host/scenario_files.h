@@ -8,8 +8,9 @@
 
 namespace host {
 
-// KEYS.TXT: 4-digit hex key codes separated by white space, ';' comments to the line
-// end. False (with a reason in `problem`) on any other token.
+// KEYS.TXT: 4-digit hex key codes or key names separated by white space, ';' comments
+// to the line end (platform/scenario/key_script.h). False (with the same reason text as
+// DRIVER.COM gives, in `problem`) on any other word.
 bool parseKeyScript(std::string_view text, std::vector<uint16_t>& keys,
                     std::string* problem = nullptr);
 // Reads and parses the file; a missing file is an empty script.

@@ -10,6 +10,7 @@
 #include "app/tessarix_main.h"
 #include "platform/host/host_machine.h"
 #include "platform/host/scenario_files.h"
+#include "platform/scenario/key_script.h"
 
 namespace {
 
@@ -20,6 +21,16 @@ constexpr int kRunError = 70;
 int setupFailure(const std::string& why) {
     fprintf(stderr, "tessarix-sim: %s\n", why.c_str());
     return kSetupError;
+}
+
+// A bad control file: nothing runs, and DRIVER.ERR says why in the words DRIVER.COM uses,
+// so that the checker reads both runners' refusals alike.
+int refuse(const std::string& why) {
+    if (FILE* file = fopen("DRIVER.ERR", "wb")) {
+        fprintf(file, "%s\r\n", why.c_str());
+        fclose(file);
+    }
+    return setupFailure(why);
 }
 
 }  // namespace
@@ -35,14 +46,15 @@ int main(int argc, char** argv) {
     std::error_code ignored;
     std::filesystem::remove("SCREENS.BIN", ignored);
     std::filesystem::remove("RESULT.TXT", ignored);
+    std::filesystem::remove("DRIVER.ERR", ignored);
 
     host::resetMachine();
     std::string problem;
     std::vector<uint16_t> keys;
-    if (!host::loadKeyFile("KEYS.TXT", keys, &problem)) return setupFailure("KEYS.TXT: " + problem);
+    if (!host::loadKeyFile("KEYS.TXT", keys, &problem)) return refuse(problem);
     host::setScriptedKeys(keys);
     if (std::filesystem::exists("FAULTS.TXT") && !host::loadFaultFile("FAULTS.TXT", &problem))
-        return setupFailure(problem);
+        return refuse(problem);
 
     uint8_t exitCode = 0;
     bool runaway = false;
@@ -51,7 +63,7 @@ int main(int argc, char** argv) {
     } catch (const host::ProgramExit& exit) {
         exitCode = exit.code;
     } catch (const host::RunawayProgram&) {
-        exitCode = host::kRunawayExitCode;
+        exitCode = scenario::kRunawayExitCode;
         runaway = true;
     }
     host::closeAllHandles();   // as DOS does when the process ends

@@ -5,6 +5,7 @@
 
 #include "platform/host/host_machine.h"
 #include "platform/host/pc_key_codes.h"
+#include "platform/key_codes.h"
 
 namespace terminal {
 
@@ -18,7 +19,7 @@ struct SequenceKey {
 
 constexpr SequenceKey kSequences[] = {
     // Keypad in application mode (SS3 and a letter).
-    {"OM", host::kKeyEnter, 0},
+    {"OM", kKeyEnter, 0},
     {"Ok", 0, '+'},
     {"Om", 0, '-'},
     {"Oj", 0, '*'},
@@ -37,44 +38,44 @@ constexpr SequenceKey kSequences[] = {
     {"Ox", 0, '8'},
     {"Oy", 0, '9'},
     // Cursor keys, in application and in normal cursor-key mode.
-    {"OA", host::kKeyUp, 0},
-    {"OB", host::kKeyDown, 0},
-    {"OC", host::kKeyRight, 0},
-    {"OD", host::kKeyLeft, 0},
-    {"OH", host::kKeyHome, 0},
-    {"OF", host::kKeyEnd, 0},
-    {"[A", host::kKeyUp, 0},
-    {"[B", host::kKeyDown, 0},
-    {"[C", host::kKeyRight, 0},
-    {"[D", host::kKeyLeft, 0},
-    {"[H", host::kKeyHome, 0},
-    {"[F", host::kKeyEnd, 0},
-    {"[1~", host::kKeyHome, 0},
-    {"[7~", host::kKeyHome, 0},
-    {"[4~", host::kKeyEnd, 0},
-    {"[8~", host::kKeyEnd, 0},
-    {"[2~", host::kKeyInsert, 0},
-    {"[3~", host::kKeyDelete, 0},
-    {"[5~", host::kKeyPageUp, 0},
-    {"[6~", host::kKeyPageDown, 0},
-    {"[Z", host::kKeyShiftTab, 0},
+    {"OA", kKeyUp, 0},
+    {"OB", kKeyDown, 0},
+    {"OC", kKeyRight, 0},
+    {"OD", kKeyLeft, 0},
+    {"OH", kKeyHome, 0},
+    {"OF", kKeyEnd, 0},
+    {"[A", kKeyUp, 0},
+    {"[B", kKeyDown, 0},
+    {"[C", kKeyRight, 0},
+    {"[D", kKeyLeft, 0},
+    {"[H", kKeyHome, 0},
+    {"[F", kKeyEnd, 0},
+    {"[1~", kKeyHome, 0},
+    {"[7~", kKeyHome, 0},
+    {"[4~", kKeyEnd, 0},
+    {"[8~", kKeyEnd, 0},
+    {"[2~", kKeyInsert, 0},
+    {"[3~", kKeyDelete, 0},
+    {"[5~", kKeyPageUp, 0},
+    {"[6~", kKeyPageDown, 0},
+    {"[Z", kKeyShiftTab, 0},
     // Function keys.
-    {"OP", host::functionKey(1), 0},
-    {"OQ", host::functionKey(2), 0},
-    {"OR", host::functionKey(3), 0},
-    {"OS", host::functionKey(4), 0},
-    {"[11~", host::functionKey(1), 0},
-    {"[12~", host::functionKey(2), 0},
-    {"[13~", host::functionKey(3), 0},
-    {"[14~", host::functionKey(4), 0},
-    {"[15~", host::functionKey(5), 0},
-    {"[17~", host::functionKey(6), 0},
-    {"[18~", host::functionKey(7), 0},
-    {"[19~", host::functionKey(8), 0},
-    {"[20~", host::functionKey(9), 0},
-    {"[21~", host::functionKey(10), 0},
-    {"[23~", host::kKeyF11, 0},
-    {"[24~", host::kKeyF12, 0},
+    {"OP", functionKey(1), 0},
+    {"OQ", functionKey(2), 0},
+    {"OR", functionKey(3), 0},
+    {"OS", functionKey(4), 0},
+    {"[11~", functionKey(1), 0},
+    {"[12~", functionKey(2), 0},
+    {"[13~", functionKey(3), 0},
+    {"[14~", functionKey(4), 0},
+    {"[15~", functionKey(5), 0},
+    {"[17~", functionKey(6), 0},
+    {"[18~", functionKey(7), 0},
+    {"[19~", functionKey(8), 0},
+    {"[20~", functionKey(9), 0},
+    {"[21~", functionKey(10), 0},
+    {"[23~", kKeyF11, 0},
+    {"[24~", kKeyF12, 0},
 };
 
 constexpr char32_t kCsi = '[';
@@ -96,7 +97,7 @@ std::optional<uint16_t> keyForSequence(std::string_view afterEsc) {
 std::optional<uint16_t> keyAfterEsc(const std::function<std::optional<char32_t>()>& next,
                                     const std::function<void(char32_t)>& putBack) {
     const std::optional<char32_t> first = next();
-    if (!first) return host::kEscKey;
+    if (!first) return kKeyEsc;
     if (*first == kCsi || *first == kSs3) {
         std::string sequence(1, static_cast<char>(*first));
         // SS3 takes one character; CSI runs up to its final byte.
@@ -118,7 +119,7 @@ std::optional<uint16_t> keyAfterEsc(const std::function<std::optional<char32_t>(
         if (auto alt = host::biosAltKeyForAscii(static_cast<uint8_t>(*first))) return alt;
     }
     putBack(*first);
-    return host::kEscKey;
+    return kKeyEsc;
 }
 
 }  // namespace terminal

@@ -6,8 +6,9 @@
 
 #include <optional>
 
-#include "platform/host/pc_key_codes.h"
 #include "platform/host/host_machine.h"
+#include "platform/host/pc_key_codes.h"
+#include "platform/key_codes.h"
 #include "programs/tessarix/key_sequences.h"
 #include "programs/tessarix/terminal_layout.h"
 #include "programs/tessarix/terminal_session.h"
@@ -18,29 +19,29 @@ namespace {
 
 std::optional<uint16_t> biosKeyForCursesKey(wint_t key) {
     switch (key) {
-    case KEY_UP: return host::kKeyUp;
-    case KEY_DOWN: return host::kKeyDown;
-    case KEY_LEFT: return host::kKeyLeft;
-    case KEY_RIGHT: return host::kKeyRight;
+    case KEY_UP: return kKeyUp;
+    case KEY_DOWN: return kKeyDown;
+    case KEY_LEFT: return kKeyLeft;
+    case KEY_RIGHT: return kKeyRight;
     case KEY_HOME:
-    case KEY_A1: return host::kKeyHome;
+    case KEY_A1: return kKeyHome;
     case KEY_END:
-    case KEY_C1: return host::kKeyEnd;
+    case KEY_C1: return kKeyEnd;
     case KEY_PPAGE:
-    case KEY_A3: return host::kKeyPageUp;
+    case KEY_A3: return kKeyPageUp;
     case KEY_NPAGE:
-    case KEY_C3: return host::kKeyPageDown;
-    case KEY_IC: return host::kKeyInsert;
-    case KEY_DC: return host::kKeyDelete;
-    case KEY_BTAB: return host::kKeyShiftTab;
-    case KEY_ENTER: return host::kKeyEnter;
-    case KEY_BACKSPACE: return host::kKeyBackspace;
-    case KEY_F(11): return host::kKeyF11;
-    case KEY_F(12): return host::kKeyF12;
+    case KEY_C3: return kKeyPageDown;
+    case KEY_IC: return kKeyInsert;
+    case KEY_DC: return kKeyDelete;
+    case KEY_BTAB: return kKeyShiftTab;
+    case KEY_ENTER: return kKeyEnter;
+    case KEY_BACKSPACE: return kKeyBackspace;
+    case KEY_F(11): return kKeyF11;
+    case KEY_F(12): return kKeyF12;
     default: break;
     }
     for (unsigned n = 1; n <= 10; ++n)
-        if (key == static_cast<wint_t>(KEY_F(n))) return host::functionKey(n);
+        if (key == static_cast<wint_t>(KEY_F(n))) return functionKey(n);
     return std::nullopt;
 }
 
@@ -63,8 +64,8 @@ std::optional<uint16_t> escOrAltKey() {
 
 std::optional<uint16_t> biosKeyForCharacter(wint_t character) {
     if (character == 0x1B) return escOrAltKey();
-    if (character == '\n') return host::kKeyEnter;   // Enter, should the terminal send LF
-    if (character == 0x7F) return host::kKeyBackspace;
+    if (character == '\n') return kKeyEnter;   // Enter, should the terminal send LF
+    if (character == 0x7F) return kKeyBackspace;
     if (character < 0x80) return host::biosKeyForAscii(static_cast<uint8_t>(character));
     if (auto cp437 = host::cp437ForUnicode(static_cast<char32_t>(character)))
         return static_cast<uint16_t>(*cp437);   // no scan code for keys beyond ASCII
@@ -77,7 +78,7 @@ uint16_t waitForKey() {
     for (;;) {
         wint_t input;
         const int kind = get_wch(&input);
-        if (kind == ERR) return host::kEscKey;   // the terminal is gone: leave the menu
+        if (kind == ERR) return kKeyEsc;   // the terminal is gone: leave the menu
         if (kind == KEY_CODE_YES && input == KEY_RESIZE) {
             erase();
             drawFrame();

@@ -25,7 +25,7 @@ TerminalLayout terminalLayout(int rows, int columns) {
 }
 
 bool keyPassesWhileTooSmall(uint16_t key) {
-    return key == host::kEscKey || key == host::functionKey(10);
+    return key == kKeyEsc || key == functionKey(10);
 }
 
 }  // namespace terminal

@@ -18,7 +18,6 @@ from typing import Sequence
 sys.dont_write_bytecode = True  # keep the source folder clean
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 
-import control_files  # noqa: E402
 import expect_checks  # noqa: E402
 import run_dos  # noqa: E402
 import screen_text  # noqa: E402
@@ -39,16 +38,16 @@ def find_scenarios(root: Path, wanted: Sequence[str]) -> list[Path]:
 
 
 def scenario_problems(scenario: Path) -> tuple[list[expect_checks.Check], list[str]]:
-    """The checks of a scenario and whatever makes it unusable before anything runs."""
+    """The checks of a scenario and whatever makes it unusable before anything runs.
+
+    KEYS.TXT and FAULTS.TXT are not looked at here: both runners read them with one reader
+    (platform/scenario/) and refuse a bad one with its line and reason, DRIVER.COM in
+    DRIVER.ERR and tessarix-sim on stderr, which the outcome of each side then shows.
+    """
     expect_file = scenario / "expect.txt"
     if not expect_file.is_file():
         return [], ["expect.txt is missing"]
-    checks, problems = expect_checks.parse_expect(expect_file.read_text(encoding="utf-8"))
-    for name, validate in (("KEYS.TXT", control_files.key_problems), ("FAULTS.TXT", control_files.fault_problems)):
-        control = scenario / "in" / name
-        if control.is_file():
-            problems += validate(control.read_bytes())
-    return checks, problems
+    return expect_checks.parse_expect(expect_file.read_text(encoding="utf-8"))
 
 
 def run_host(sim: Path, scenario: Path, destination: Path) -> str | None:
@@ -93,7 +92,18 @@ def disagreements(dos: expect_checks.Outcome, host: expect_checks.Outcome) -> li
 def judge_scenario(scenario: Path, checks: list[expect_checks.Check],
                    outcomes: dict[str, expect_checks.Outcome]) -> list[str]:
     failures = []
+    # A scenario about a bad control file checks only that each runner refused it so.
+    refusals = [check for check in checks if check.keyword == "refused"]
     for side, outcome in outcomes.items():
+        if refusals:
+            failures += [f"[{side}] line {check.line} `{check.source}`: {verdict}" for check in refusals
+                         if (verdict := expect_checks.judge(check, outcome, scenario)) is not None]
+            continue
+        if outcome.result is None and outcome.problems:
+            # The run did not happen or did not finish: its first problem says why, and
+            # the checks would only repeat that nothing is there.
+            failures.append(f"[{side}] {outcome.problems[0]}")
+            continue
         failures += [f"[{side}] {problem}" for problem in outcome.problems]
         for check in checks:
             verdict = expect_checks.judge(check, outcome, scenario)

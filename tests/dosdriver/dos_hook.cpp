@@ -48,7 +48,7 @@ FileCall extendedOpenKind(uint16_t action) {
 uint8_t openOrCreate(HookFrame& frame, FileCall call, uint16_t nameOffset) {
     Name name;
     nameAt(frame.ds, nameOffset, name);
-    if (const FaultRule* rule = driver.faults.ruleFor(call, name)) return failWith(frame, rule->error);
+    if (const FaultRule* rule = faultFor(call, name)) return failWith(frame, rule->error);
     if (forward(frame)) driver.handles.opened(low16(frame.eax), name);
     return 1;
 }
@@ -56,22 +56,22 @@ uint8_t openOrCreate(HookFrame& frame, FileCall call, uint16_t nameOffset) {
 uint8_t byName(HookFrame& frame, FileCall call) {
     Name name;
     nameAt(frame.ds, low16(frame.edx), name);
-    const FaultRule* rule = driver.faults.ruleFor(call, name);
+    const FaultRule* rule = faultFor(call, name);
     return rule ? failWith(frame, rule->error) : 0;
 }
 
 uint8_t byHandle(HookFrame& frame, FileCall call) {
     const char* name = driver.handles.nameOf(low16(frame.ebx));
     if (!name[0]) return 0;
-    const FaultRule* rule = driver.faults.ruleFor(call, name);
+    const FaultRule* rule = faultFor(call, name);
     return rule ? failWith(frame, rule->error) : 0;
 }
 
 uint8_t write(HookFrame& frame) {
     const char* name = driver.handles.nameOf(low16(frame.ebx));
     if (!name[0]) return 0;
-    if (const FaultRule* rule = driver.faults.ruleFor(FileCall::Write, name)) return failWith(frame, rule->error);
-    if (!driver.faults.ruleFor(FileCall::Short, name)) return 0;
+    if (const FaultRule* rule = faultFor(FileCall::Write, name)) return failWith(frame, rule->error);
+    if (!faultFor(FileCall::Short, name)) return 0;
 
     uint16_t asked = low16(frame.ecx);
     if (asked == 0) return 0;  // a 0-byte write cuts the file; there is nothing to halve
@@ -92,13 +92,19 @@ uint8_t close(HookFrame& frame) {
     uint16_t handle = low16(frame.ebx);
     const char* name = driver.handles.nameOf(handle);
     if (name[0]) {
-        if (const FaultRule* rule = driver.faults.ruleFor(FileCall::Close, name)) return failWith(frame, rule->error);
+        if (const FaultRule* rule = faultFor(FileCall::Close, name)) return failWith(frame, rule->error);
     }
     if (forward(frame)) driver.handles.closed(handle);
     return 1;
 }
 
 }  // namespace
+
+const FaultRule* faultFor(FileCall call, const char* name) {
+    uint16_t length = 0;
+    while (name[length]) ++length;
+    return scenario::faultFor(driver.faults.rules, driver.faults.count, call, name, length);
+}
 
 uint8_t dosHook(HookFrame& frame) {
     switch (high8(frame.eax)) {

@@ -1,6 +1,7 @@
 // DRIVER.COM's main line: read the control files, run C:\TESSARIX.COM under the hooks, write the results.
 #include "dos_services.h"
 #include "driver_state.h"
+#include "byte_reader.h"
 #include "hook_frame.h"
 #include "text_builder.h"
 
@@ -37,8 +38,11 @@ uint8_t fail(uint8_t code, const TextBuilder& text) {
     return code;
 }
 
-template <typename Parser>
-bool loadControlFile(const char* name, Parser& parser, uint8_t& failure) {
+int16_t nextFileByte(void* reader) { return static_cast<ByteReader*>(reader)->next(); }
+
+template <typename Table>
+bool loadControlFile(const char* name, bool (*read)(scenario::ControlLexer&, Table&, scenario::ControlProblem&),
+                     Table& table, uint8_t& failure) {
     uint16_t handle = 0;
     if (!dosOpen(name, 0, handle)) {
         if (handle == 2) return true;  // no such file: no keys, no faults
@@ -46,16 +50,14 @@ bool loadControlFile(const char* name, Parser& parser, uint8_t& failure) {
         return false;
     }
     ByteReader reader(handle);
-    ControlLexer lexer(reader);
-    Token bad{};
-    bool parsed = parser.parse(lexer, bad);
+    scenario::ControlLexer lexer(scenario::ByteSource{nextFileByte, &reader});
+    scenario::ControlProblem problem{};
+    bool parsed = read(lexer, table, problem);
     dosCloseFile(handle);
     if (!parsed) {
-        TextBuilder text;
-        text.add(name).add(": bad entry");
-        if (bad.kind == TokenKind::Word) text.add(" '").add(bad.text).add("'");
-        if (bad.kind == TokenKind::LineEnd || bad.kind == TokenKind::FileEnd) text.add(" (missing word)");
-        failure = fail(3, text.add("\r\n"));
+        char text[100];
+        scenario::describeProblem(problem, name, text, sizeof text);
+        failure = fail(3, TextBuilder().add(text).add("\r\n"));
         return false;
     }
     if (reader.failed()) {
@@ -74,8 +76,8 @@ uint32_t farAddressOf(void (*handler)()) {
 extern "C" uint8_t driverMain() {
     driver.driverPsp = codeSegment();
     uint8_t failure = 0;
-    if (!loadControlFile("KEYS.TXT", driver.keys, failure)) return failure;
-    if (!loadControlFile("FAULTS.TXT", driver.faults, failure)) return failure;
+    if (!loadControlFile("KEYS.TXT", scenario::readKeyScript, driver.script, failure)) return failure;
+    if (!loadControlFile("FAULTS.TXT", scenario::readFaultRules, driver.faults, failure)) return failure;
 
     // Every run starts from the same freshly reset screen, whatever the batch file printed before.
     setTextMode3();
@@ -107,8 +109,8 @@ extern "C" uint8_t driverMain() {
     driver.dumps.close();
 
     TextBuilder result;
-    result.addDecimal(exitCode).add("\r\n").addDecimal(driver.keys.served()).add("\r\n");
-    result.add(driver.keys.exhausted() ? "EXHAUSTED\r\n" : "OK\r\n");
+    result.addDecimal(exitCode).add("\r\n").addDecimal(static_cast<uint16_t>(driver.keys.served)).add("\r\n");
+    result.add(driver.keys.exhausted ? "EXHAUSTED\r\n" : "OK\r\n");
     writeTextFile("RESULT.TXT", result);
 
     if (driver.dumps.failed()) return fail(5, TextBuilder().add("writing SCREENS.BIN failed\r\n"));

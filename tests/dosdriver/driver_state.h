@@ -1,19 +1,17 @@
 // Everything the driver knows during a run, shared by its main line and its hooks.
 #pragma once
 #include <stdint.h>
-#include "fault_rules.h"
 #include "handle_names.h"
-#include "key_script.h"
+#include "platform/scenario/fault_rules.h"
+#include "platform/scenario/key_script.h"
 #include "screen_dumps.h"
 
-// After the script has run out, a program that keeps waiting for keys is ended with this code
-// once it has been given this many Esc keys: a run must never hang the whole DOSBox boot.
-inline constexpr uint16_t kEscKeysPastEnd = 32;
-inline constexpr uint8_t kRunawayExitCode = 255;
-
+// The control files are read, and the keys handed out and the rules matched, by the code
+// that tessarix-sim uses too (platform/scenario/).
 struct DriverState {
-    KeyScript keys;
-    FaultRules faults;
+    scenario::KeyScript script{};
+    scenario::KeyRun keys{};
+    scenario::FaultRules faults{};
     HandleNames handles;
     ScreenDumps dumps;
     uint16_t driverPsp = 0;
@@ -21,3 +19,10 @@ struct DriverState {
 };
 
 extern DriverState driver;
+
+using FileCall = scenario::FaultOp;
+using scenario::FaultRule;
+
+// Counts the call against the rules; the rule that makes it fail, or nullptr. `name` is
+// upper case and NUL-terminated.
+const FaultRule* faultFor(FileCall call, const char* name);

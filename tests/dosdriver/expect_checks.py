@@ -20,6 +20,7 @@ class Outcome:
     dumps: list[bytes]
     files: dict[str, bytes]              # the program's files by name, runner files left out
     problems: list[str]                  # why the run cannot be judged, if it cannot
+    refusal: str | None = None           # DRIVER.ERR's text, when the runner did not run the program
 
     def file(self, name: str) -> bytes | None:
         """A file's bytes by its DOS name, which is case-insensitive."""
@@ -52,16 +53,17 @@ def collect_outcome(directory: Path) -> Outcome:
              for path in sorted(directory.rglob("*")) if path.is_file()}
     for name in [name for name in files if name.upper() in RUNNER_FILES]:
         del files[name]
-    return Outcome(result, dumps, files, problems)
+    refusal = error_file.read_text(errors="replace").strip() if error_file.is_file() and result is None else None
+    return Outcome(result, dumps, files, problems, refusal)
 
 
 @dataclasses.dataclass
 class Check:
     line: int
     source: str       # the line as written, for messages
-    keyword: str      # exit keys screen file nofile same equals cleared
+    keyword: str      # exit keys screen file nofile same equals cleared refused
     number: int = 0   # exit code, key count, or dump index for screen@K (-1: the final dump)
-    text: str = ""    # screen text or file name
+    text: str = ""    # screen text, file name, or the runner's refusal
     path: str = ""    # equals: the file under expect/
 
 
@@ -89,6 +91,8 @@ def parse_expect(text: str) -> tuple[list[Check], list[str]]:
                 check.text, check.path = words
             elif keyword == "cleared" and not words:
                 pass
+            elif keyword == "refused" and rest.strip():
+                check.text = rest.strip()
             else:
                 raise ValueError
         except ValueError as error:
@@ -109,6 +113,10 @@ def _dump_for(check: Check, outcome: Outcome) -> tuple[bytes | None, str]:
 
 def judge(check: Check, outcome: Outcome, scenario: Path) -> str | None:
     """None when the check holds, else what is wrong (with the screen drawn for screen checks)."""
+    if check.keyword == "refused":
+        if outcome.refusal == check.text:
+            return None
+        return f"the runner refused with {outcome.refusal!r}" if outcome.refusal else "the program ran"
     if check.keyword == "exit":
         actual = outcome.result[0] if outcome.result else None
         return None if actual == check.number else f"exit code is {actual}, expected {check.number}"

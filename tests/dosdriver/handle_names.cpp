@@ -22,10 +22,7 @@ void fileNameOnly(const char* path, char (&out)[kNameSize]) {
         if (*p == '\\' || *p == '/' || *p == ':') start = p + 1;
     }
     uint8_t i = 0;
-    for (; start[i] && i + 1 < kNameSize; ++i) {
-        char c = start[i];
-        out[i] = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c;
-    }
+    for (; start[i] && i + 1 < kNameSize; ++i) out[i] = scenario::upperAscii(start[i]);
     out[i] = 0;
     if (start[i]) out[0] = 0;
 }

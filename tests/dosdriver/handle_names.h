@@ -1,7 +1,9 @@
 // Which file name each of the program's open handles belongs to, for the rules on handle calls.
 #pragma once
 #include <stdint.h>
-#include "fault_rules.h"
+#include "platform/scenario/fault_rules.h"
+
+inline constexpr uint8_t kNameSize = scenario::kFaultNameSize;
 
 inline constexpr uint8_t kTrackedHandles = 64;
 

@@ -19,12 +19,12 @@ uint8_t keyboardHook(HookFrame& frame) {
     switch (high8(frame.eax)) {
     case 0x00:
     case 0x10:
-        if (driver.keys.waitsPastEnd() >= kEscKeysPastEnd) {
+        if (driver.keys.stuck()) {
             driver.endedAsRunaway = true;
-            dosTerminate(kRunawayExitCode);  // does not come back: DOS returns to our EXEC
+            dosTerminate(scenario::kRunawayExitCode);  // does not come back: DOS returns to our EXEC
         }
         dumpScreen();
-        setLow16(frame.eax, driver.keys.nextKey());
+        setLow16(frame.eax, driver.keys.next(driver.script.keys, driver.script.count));
         return 1;
     case 0x01:
     case 0x11:

@@ -11,6 +11,7 @@
 #include "platform/host/host_machine.h"
 #include "platform/host/pc_key_codes.h"
 #include "platform/host/scenario_files.h"
+#include "platform/key_codes.h"
 #include "platform/platform.h"
 #include "tests/unit/host_test_support.h"
 
@@ -286,7 +287,7 @@ TEST_F(HostFaults, FaultFileRulesWithCommentsAndDefaults) {
     ASSERT_EQ(host::machine().faults.size(), 3u);
     const host::FaultRule& del = host::machine().faults[0];
     EXPECT_EQ(del.op, host::FaultOp::Delete);
-    EXPECT_EQ(del.name, "_RUN.BAT");
+    EXPECT_STREQ(del.name, "_RUN.BAT");
     EXPECT_EQ(del.skip, 0u);
     EXPECT_EQ(del.count, 0u);
     EXPECT_EQ(del.error, 5);
@@ -376,9 +377,9 @@ TEST_F(HostKeys, ScriptIsServedInOrderWithADumpBeforeEachKey) {
     EXPECT_EQ(biosReadKey(), 0x0000);
     EXPECT_EQ(biosReadKey(), 0x2E03);
     EXPECT_FALSE(host::keysExhausted());
-    EXPECT_EQ(biosReadKey(), host::kEscKey);
+    EXPECT_EQ(biosReadKey(), kKeyEsc);
     EXPECT_TRUE(host::keysExhausted());
-    EXPECT_EQ(biosReadKey(), host::kEscKey);
+    EXPECT_EQ(biosReadKey(), kKeyEsc);
     EXPECT_EQ(host::keysServed(), 5u);
     const auto& dumps = host::keyWaitDumps();
     ASSERT_EQ(dumps.size(), 5u);
@@ -389,10 +390,10 @@ TEST_F(HostKeys, ScriptIsServedInOrderWithADumpBeforeEachKey) {
 TEST_F(HostKeys, AProgramStuckAfterTheScriptIsStoppedBeforeTheNextDump) {
     host::setScriptedKeys({0x3920});
     biosReadKey();
-    for (uint32_t i = 0; i < host::kMaxKeysAfterScript; ++i) ASSERT_EQ(biosReadKey(), host::kEscKey);
+    for (uint32_t i = 0; i < scenario::kEscKeysPastScript; ++i) ASSERT_EQ(biosReadKey(), kKeyEsc);
     EXPECT_THROW(biosReadKey(), host::RunawayProgram);
-    EXPECT_EQ(host::keysServed(), 1 + host::kMaxKeysAfterScript);
-    EXPECT_EQ(host::keyWaitDumps().size(), 1 + host::kMaxKeysAfterScript);
+    EXPECT_EQ(host::keysServed(), 1 + scenario::kEscKeysPastScript);
+    EXPECT_EQ(host::keyWaitDumps().size(), 1 + scenario::kEscKeysPastScript);
 }
 
 TEST_F(HostKeys, KeyScriptParsing) {
@@ -422,7 +423,7 @@ TEST(PcKeyCodes, CharactersGetTheirKeysScanCodes) {
     EXPECT_EQ(host::biosKeyForAscii(0x80), std::nullopt);
     EXPECT_EQ(host::biosAltKeyForAscii('x'), 0x2D00);
     EXPECT_EQ(host::biosAltKeyForAscii('1'), 0x7800);
-    EXPECT_EQ(host::functionKey(10), 0x4400);
+    EXPECT_EQ(functionKey(10), 0x4400);
     EXPECT_EQ(host::cp437ForUnicode(U'ä'), 0x84);
     EXPECT_EQ(host::cp437ForUnicode(U'€'), std::nullopt);
 }

@@ -5,16 +5,13 @@
 #include <optional>
 #include <string>
 
-#include "platform/host/pc_key_codes.h"
 #include "launch/launch_script.h"
+#include "platform/key_codes.h"
 #include "tests/unit/catalog_test_support.h"
 #include "tests/unit/program_test_support.h"
 
 namespace {
 
-using host::kEscKey;
-using host::kKeyDown;
-using host::kKeyEnter;
 
 using catalog_test::parseText;
 using host_test::fileExists;
@@ -195,7 +192,7 @@ TEST_F(LaunchScript, TheMenuGoesOnAfterAFailureAndEnterTriesAgain) {
             messageAtSecondEnter = messageText(program->view.statusMessage);
             scriptGoneThen = !fileExists("_RUN.BAT");
         }
-        return next < 4 ? keys[next++] : kEscKey;
+        return next < 4 ? keys[next++] : kKeyEsc;
     };
     EXPECT_EQ(program_test::exitCodeOf([&] { runProgram(*program); }), 0);
     EXPECT_EQ(next, 4u);

@@ -5,17 +5,12 @@
 #include <cstring>
 #include <string>
 
-#include "platform/host/pc_key_codes.h"
+#include "platform/key_codes.h"
 #include "tests/unit/host_test_support.h"
 #include "tests/unit/program_test_support.h"
 
 namespace {
 
-using host::kEscKey;
-using host::kKeyDown;
-using host::kKeyEnter;
-using host::kKeyF1;
-constexpr uint16_t kKeyF10 = host::functionKey(10);
 
 using program_test::exitCodeOf;
 
@@ -81,13 +76,13 @@ TEST_F(MainLoop, IgnoredKeysChangeNothing) {
 }
 
 TEST_F(MainLoop, CtrlBreakClearsTheBiosFlagAndIsOtherwiseIgnored) {
-    host::setScriptedKeys({0x0000, kEscKey});
+    host::setScriptedKeys({0x0000, kKeyEsc});
     dosSetVector(0x1B, ctrlBreakHandler());
     host::setBiosBreakFlagByte(0x80);
     EXPECT_EQ(readKey(), 0x0000);
     EXPECT_EQ(host::ctrlBreakInvocations(), 1u);
     EXPECT_EQ(host::biosBreakFlagByte() & 0x80, 0);
-    EXPECT_EQ(readKey(), kEscKey);
+    EXPECT_EQ(readKey(), kKeyEsc);
     EXPECT_EQ(host::ctrlBreakInvocations(), 1u);
 }
 
@@ -119,7 +114,7 @@ TEST_F(MainLoop, LowerAndUpperCaseLettersSearchAlike) {
 }
 
 TEST_F(MainLoop, TheKeyThatClosesTheInfoBoxIsUsedUp) {
-    for (uint16_t closing : {kKeyEnter, kEscKey, kKeyF10, uint16_t{0x0000}, kKeyDown}) {
+    for (uint16_t closing : {kKeyEnter, kKeyEsc, kKeyF10, uint16_t{0x0000}, kKeyDown}) {
         host::resetMachine();
         program_->browser.cursorRow = 1;
         EXPECT_EQ(loop({kKeyF1, closing}), 2) << std::hex << closing;
@@ -130,7 +125,7 @@ TEST_F(MainLoop, TheKeyThatClosesTheInfoBoxIsUsedUp) {
 }
 
 TEST_F(MainLoop, EscAndF10EndWithTheirCodesOnAResetScreen) {
-    for (auto [key, code] : {std::pair{kEscKey, 2}, std::pair{kKeyF10, 1}, std::pair{uint16_t(0x44E0), 1}}) {
+    for (auto [key, code] : {std::pair{kKeyEsc, 2}, std::pair{kKeyF10, 1}, std::pair{uint16_t(0x44E0), 1}}) {
         host::resetMachine();
         EXPECT_EQ(loop({key}), code);
         EXPECT_FALSE(host::keysExhausted());

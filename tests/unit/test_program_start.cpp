@@ -2,7 +2,7 @@
 // failures and their messages, and the exits that put the console back.
 #include <gtest/gtest.h>
 
-#include "platform/host/pc_key_codes.h"
+#include "platform/key_codes.h"
 #include "tests/unit/host_test_support.h"
 #include "tests/unit/program_test_support.h"
 
@@ -14,8 +14,6 @@ using program_test::runWithKeys;
 
 namespace {
 
-using host::kEscKey;
-constexpr uint16_t kKeyF10 = host::functionKey(10);
 
 const std::string kOneTitle = "[Doom]\r\nDOOM.EXE\r\n";
 
@@ -56,7 +54,7 @@ TEST_F(ProgramStart, UnreadableIniKeepsTheReadErrorInTheLog) {
 }
 
 TEST_F(ProgramStart, StaleLaunchScriptIsGoneWhicheverWayTheUserLeaves) {
-    for (uint16_t key : {kEscKey, kKeyF10}) {
+    for (uint16_t key : {kKeyEsc, kKeyF10}) {
         host::resetMachine();
         writeFile("TESSARIX.INI", kOneTitle);
         writeFile("_RUN.BAT", "DOOM.EXE\r\n");
@@ -69,7 +67,7 @@ TEST_F(ProgramStart, StaleLaunchScriptIsGoneWhicheverWayTheUserLeaves) {
 TEST_F(ProgramStart, InterruptedSaveIsCompletedBeforeLoading) {
     writeFile("TESSARIX.TMP", kOneTitle);
     auto program = freshProgram();
-    EXPECT_EQ(runWithKeys(*program, {kEscKey}), 2);
+    EXPECT_EQ(runWithKeys(*program, {kKeyEsc}), 2);
     EXPECT_EQ(readFile("TESSARIX.INI"), kOneTitle);
     EXPECT_FALSE(fileExists("TESSARIX.TMP"));
     EXPECT_EQ(program->catalog.entryCount, 1);
@@ -79,7 +77,7 @@ TEST_F(ProgramStart, TmpBesideAnIniIsLeftAlone) {
     writeFile("TESSARIX.INI", kOneTitle);
     writeFile("TESSARIX.TMP", "[Quake]\r\n");
     auto program = freshProgram();
-    EXPECT_EQ(runWithKeys(*program, {kEscKey}), 2);
+    EXPECT_EQ(runWithKeys(*program, {kKeyEsc}), 2);
     EXPECT_EQ(readFile("TESSARIX.INI"), kOneTitle);
     EXPECT_EQ(readFile("TESSARIX.TMP"), "[Quake]\r\n");
 }
@@ -88,7 +86,7 @@ TEST_F(ProgramStart, ConsoleIsPreparedForTheMenu) {
     writeFile("TESSARIX.INI", kOneTitle);
     host::setBreakCheck(true);
     auto program = freshProgram();
-    host::setScriptedKeys({kEscKey});
+    host::setScriptedKeys({kKeyEsc});
     bool sawMenuState = false;
     host::machine().keySource = [&] {
         // Checked at the first key wait, while the menu runs.
@@ -99,7 +97,7 @@ TEST_F(ProgramStart, ConsoleIsPreparedForTheMenu) {
         EXPECT_EQ(host::videoMode(), 3);
         EXPECT_FALSE(host::cursorVisible());
         sawMenuState = true;
-        return kEscKey;
+        return kKeyEsc;
     };
     EXPECT_EQ(program_test::exitCodeOf([&] { runProgram(*program); }), 2);
     EXPECT_TRUE(sawMenuState);
@@ -112,7 +110,7 @@ TEST_F(ProgramStart, ExitsFromTheMenuRestoreTheConsole) {
         int exitCode;
         bool breakCheckBefore;
     };
-    for (const Case& c : {Case{kEscKey, 2, true}, Case{kKeyF10, 1, false}, Case{kEscKey, 2, false}}) {
+    for (const Case& c : {Case{kKeyEsc, 2, true}, Case{kKeyF10, 1, false}, Case{kKeyEsc, 2, false}}) {
         host::resetMachine();
         writeFile("TESSARIX.INI", kOneTitle);
         host::setBreakCheck(c.breakCheckBefore);
@@ -143,7 +141,7 @@ TEST_F(ProgramStart, StatusDecidedAfterLoading) {
         writeFile("TESSARIX.INI", c.ini);
         writeFile("TESSARIX.LOG", "old");
         auto program = freshProgram();
-        EXPECT_EQ(runWithKeys(*program, {kEscKey}), 2) << c.ini;
+        EXPECT_EQ(runWithKeys(*program, {kKeyEsc}), 2) << c.ini;
         EXPECT_EQ(program->log.iniStatus, c.status) << c.ini;
         EXPECT_EQ(fileExists("TESSARIX.LOG"), c.logWritten) << c.ini;
     }

@@ -11,18 +11,23 @@ namespace {
 using screen_test::numberedTitles;
 using screen_test::ScreenTest;
 
+// The labels as the key bar shows them, with their cells and lit colours.
 struct Label {
     const char* name;
+    const char* text;   // UTF-8, as host::rowText gives the cells
     uint8_t row, column, length, lit;
 };
 
 constexpr Label kLabels[] = {
-    {"ENTER", 23, 1, 5, 0x7A},  {"SPACE", 23, 15, 5, 0x7E}, {"TAB", 23, 28, 3, 0x7B},
-    {"0-9", 23, 38, 3, 0x7B},   {"A-Z", 23, 42, 3, 0x7B},   {"+-", 23, 53, 2, 0x7B},
-    {"<>", 23, 56, 2, 0x7B},    {"Up", 24, 1, 1, 0x76},     {"Down", 24, 2, 1, 0x76},
-    {"BILD", 24, 15, 4, 0x76},  {"BildUp", 24, 19, 1, 0x76}, {"BildDown", 24, 20, 1, 0x76},
-    {"POS1", 24, 35, 4, 0x76},  {"ENDE", 24, 40, 4, 0x76},  {"F1", 24, 52, 2, 0x71},
-    {"F10", 24, 60, 3, 0x75},   {"ESC", 24, 68, 3, 0x74},
+    {"ENTER", "ENTER", 23, 1, 5, 0x7A},  {"SPACE", "SPACE", 23, 15, 5, 0x7E},
+    {"TAB", "TAB", 23, 28, 3, 0x7B},      {"0-9", "0-9", 23, 38, 3, 0x7B},
+    {"A-Z", "A-Z", 23, 42, 3, 0x7B},      {"+-", "+-", 23, 53, 2, 0x7B},
+    {"<>", "←→", 23, 56, 2, 0x7B},        {"Up", "↑", 24, 1, 1, 0x76},
+    {"Down", "↓", 24, 2, 1, 0x76},        {"BILD", "BILD", 24, 15, 4, 0x76},
+    {"BildUp", "↑", 24, 19, 1, 0x76},     {"BildDown", "↓", 24, 20, 1, 0x76},
+    {"POS1", "POS1", 24, 35, 4, 0x76},    {"ENDE", "ENDE", 24, 40, 4, 0x76},
+    {"F1", "F1", 24, 52, 2, 0x71},        {"F10", "F10", 24, 60, 3, 0x75},
+    {"ESC", "ESC", 24, 68, 3, 0x74},
 };
 
 class KeyBar : public ScreenTest {
@@ -99,6 +104,18 @@ TEST_F(KeyBar, OnlyTheLabelAttributesChange) {
               " ENTER=STARTEN SPACE=MARKER TAB=GENRE 0-9/A-Z=SUCHEN +-/←→=(ALLE) ORDNER AUF/ZU ");
     EXPECT_EQ(host::rowText(24),
               " ↑↓=NAVIGATION BILD↑↓=SEITE AUF/AB POS1/ENDE=SPRUNG F1=INFO F10=DOS ESC=BEENDEN ");
+
+    // Every lit run covers its label's text and nothing next to it: the cells on either
+    // side are a space, "=", "/" or another label.
+    for (const Label& label : kLabels) {
+        EXPECT_EQ(host::rowText(label.row, label.column, label.length), label.text) << label.name;
+        for (int side : {label.column - 1, label.column + label.length}) {
+            const std::string next = host::rowText(label.row, uint8_t(side), 1);
+            const bool separator = next == " " || next == "=" || next == "/";
+            const bool lit = attribute(label.row, uint8_t(side)) != 0x78;
+            EXPECT_TRUE(separator || lit) << label.name << " next to " << next;
+        }
+    }
 
     // Back to a state with less to offer: the labels dim again.
     putCursorAt(1);

@@ -4,15 +4,11 @@
 
 #include <string>
 
-#include "platform/host/pc_key_codes.h"
+#include "platform/key_codes.h"
 #include "tests/unit/test_screen_support.h"
 
 namespace {
 
-using host::kKeyDown;
-using host::kKeyEnter;
-using host::kKeyF1;
-using host::kKeyPageDown;
 
 using screen_test::ScreenTest;
 

@@ -1,16 +1,23 @@
 // Word and line splitting for the control files, and the number formats they use.
-#include "control_lexer.h"
+#include "platform/scenario/control_lexer.h"
+
+namespace scenario {
 
 namespace {
 
+// 1Ah is the end-of-file mark DOS editors leave.
 bool isBlank(int16_t c) { return c == ' ' || c == '\t' || c == '\r' || c == 0x1A; }
-
-char upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c; }
 
 }  // namespace
 
+int16_t nextMemoryByte(void* memoryBytes) {
+    MemoryBytes& bytes = *static_cast<MemoryBytes*>(memoryBytes);
+    if (bytes.at == bytes.end) return -1;
+    return *bytes.at++;
+}
+
 int16_t ControlLexer::peek() {
-    if (pending_ == -2) pending_ = reader_.next();
+    if (pending_ == kNothingAhead) pending_ = source_.next(source_.context);
     return pending_;
 }
 
@@ -18,29 +25,31 @@ Token ControlLexer::next() {
     Token token{};
     int16_t c = peek();
     while (isBlank(c)) {
-        pending_ = -2;
+        take();
         c = peek();
     }
     if (c == ';') {
         while (c != '\n' && c != -1) {
-            pending_ = -2;
+            take();
             c = peek();
         }
     }
+    token.line = line_;
     if (c == -1) {
         token.kind = TokenKind::FileEnd;
         return token;
     }
     if (c == '\n') {
-        pending_ = -2;
+        take();
+        ++line_;
         token.kind = TokenKind::LineEnd;
         return token;
     }
     token.kind = TokenKind::Word;
     while (c != -1 && c != '\n' && c != ';' && !isBlank(c)) {
-        if (token.length + 1 >= static_cast<int>(sizeof token.text)) token.kind = TokenKind::TooLong;
+        if (token.length == kMaxWordLength) token.kind = TokenKind::TooLong;
         else token.text[token.length++] = static_cast<char>(c);
-        pending_ = -2;
+        take();
         c = peek();
     }
     token.text[token.length] = 0;
@@ -49,15 +58,16 @@ Token ControlLexer::next() {
 
 bool parseHex4(const Token& token, uint16_t& value) {
     if (token.kind != TokenKind::Word || token.length != 4) return false;
-    value = 0;
+    uint16_t total = 0;
     for (uint8_t i = 0; i < 4; ++i) {
-        char c = upper(token.text[i]);
+        const char c = upperAscii(token.text[i]);
         uint16_t digit;
         if (c >= '0' && c <= '9') digit = static_cast<uint16_t>(c - '0');
         else if (c >= 'A' && c <= 'F') digit = static_cast<uint16_t>(c - 'A' + 10);
         else return false;
-        value = static_cast<uint16_t>(value * 16 + digit);
+        total = static_cast<uint16_t>(total * 16 + digit);
     }
+    value = total;
     return true;
 }
 
@@ -65,7 +75,7 @@ bool parseDecimal(const Token& token, uint16_t& value) {
     if (token.kind != TokenKind::Word || token.length == 0) return false;
     uint32_t total = 0;
     for (uint8_t i = 0; i < token.length; ++i) {
-        char c = token.text[i];
+        const char c = token.text[i];
         if (c < '0' || c > '9') return false;
         total = total * 10 + static_cast<uint32_t>(c - '0');
         if (total > 0xFFFF) return false;
@@ -73,3 +83,13 @@ bool parseDecimal(const Token& token, uint16_t& value) {
     value = static_cast<uint16_t>(total);
     return true;
 }
+
+bool sameWordIgnoringCase(const char* a, const char* b) {
+    while (*a && upperAscii(*a) == upperAscii(*b)) {
+        ++a;
+        ++b;
+    }
+    return upperAscii(*a) == upperAscii(*b);
+}
+
+}  // namespace scenario
