@@ -21,7 +21,8 @@ add_custom_command(OUTPUT ${TESSARIX_ZIP}
   DEPENDS ${dist_sources} ${CMAKE_BINARY_DIR}/TESSARIX.COM tessarix_com
   COMMENT "Packing TESSARIX.ZIP"
   VERBATIM)
-add_custom_target(dist DEPENDS ${TESSARIX_ZIP})
+# Built with everything else, so that the test command always finds a current ZIP.
+add_custom_target(dist ALL DEPENDS ${TESSARIX_ZIP})
 
 if(EXISTS ${CMAKE_SOURCE_DIR}/tests/release/CMakeLists.txt)
   add_subdirectory(tests/release)

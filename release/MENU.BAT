@@ -11,6 +11,7 @@ rem Ab hier nichts aendern. MENU.BAT ruft sich einmal selbst mit Laufwerk
 rem und Ordner als %1 und %2 auf, damit es nach jedem Spiel dorthin zurueckfindet.
 if "%2"=="" %0 %TXHOME%
 :menu
+if not exist %1%2\TESSARIX.COM goto fehlt
 %1
 cd %2
 if not exist TESSARIX.INI copy BEISPIEL.INI TESSARIX.INI > NUL
@@ -18,5 +19,8 @@ TESSARIX.COM
 if errorlevel 1 goto ende
 if exist _RUN.BAT call _RUN.BAT
 goto menu
+:fehlt
+echo TESSARIX.COM fehlt in %1%2.
+echo Bitte in MENU.BAT die Zeile "set TXHOME=" anpassen.
 :ende
 set TXHOME=
