@@ -21,7 +21,7 @@ uint16_t offsetOf(const void* p) { return static_cast<uint16_t>(reinterpret_cast
 
 void writeTextFile(const char* name, const TextBuilder& text) {
     uint16_t handle = 0;
-    if (!dosCreateFile(name, handle)) return;
+    if (!dosCreateFile(driver.startFolder.file(name), handle)) return;
     dosWriteFile(handle, text.data(), text.length());
     dosCloseFile(handle);
 }
@@ -73,6 +73,7 @@ extern "C" uint8_t driverMain() {
     driver.driverPsp = codeSegment();
     static ProgramChoice program;
     if (!chooseProgram(program)) return fail(4, TextBuilder().add("program name too long\r\n"));
+    if (!driver.startFolder.capture()) return fail(4, TextBuilder().add("current folder unknown\r\n"));
     uint8_t failure = 0;
     if (!loadControlFile("KEYS.TXT", driver.keys, failure)) return failure;
     if (!loadControlFile("FAULTS.TXT", driver.faults, failure)) return failure;
@@ -103,7 +104,7 @@ extern "C" uint8_t driverMain() {
     }
     uint8_t exitCode = static_cast<uint8_t>(dosChildReturnCode());
 
-    driver.dumps.append();
+    driver.dumps.append(driver.startFolder.file("SCREENS.BIN"));
     driver.dumps.close();
 
     TextBuilder result;

@@ -5,6 +5,7 @@
 #include "handle_names.h"
 #include "key_script.h"
 #include "screen_dumps.h"
+#include "start_folder.h"
 
 // After the script has run out, a program that keeps waiting for keys is ended with this code
 // once it has been given this many Esc keys: a run must never hang the whole DOSBox boot.
@@ -16,6 +17,7 @@ struct DriverState {
     FaultRules faults;
     HandleNames handles;
     ScreenDumps dumps;
+    StartFolder startFolder;
     uint16_t driverPsp = 0;
     bool endedAsRunaway = false;
 };
