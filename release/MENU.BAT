@@ -7,8 +7,8 @@ rem *** liegt: Laufwerk, ein Leerzeichen, Ordner. Beispiel fuer D:\MENUE:  ***
 rem ***     set TXHOME=D: \MENUE                                           ***
 set TXHOME=C: \TESSARIX
 
-rem Ab hier nichts aendern. MENU.BAT ruft sich einmal selbst mit Laufwerk
-rem und Ordner als %1 und %2 auf, damit es nach jedem Spiel dorthin zurueckfindet.
+rem Ab hier nichts aendern. MENU.BAT ruft sich einmal selbst auf, mit
+rem Laufwerk und Ordner als %1 und %2: so findet es nach jedem Spiel zurueck.
 if "%2"=="" %0 %TXHOME%
 :menu
 if not exist %1%2\TESSARIX.COM goto fehlt
