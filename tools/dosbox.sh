@@ -26,7 +26,7 @@ while [ $# -gt 0 ]; do
   case "$1" in
     --scan) scan=1 ;;
     --test-driver) test_driver=$(cd "$2" && pwd); shift ;;
-    -h|--help) sed -n '2,17p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
+    -h|--help) awk 'NR > 1 && /^#/ { sub(/^# ?/, ""); print; next } NR > 1 { exit }' "$0"; exit 0 ;;
     -*) echo "dosbox.sh: unknown option $1 (see --help)" >&2; exit 2 ;;
     *) [ -z "$folder" ] || { echo "dosbox.sh: only one FOLDER, please" >&2; exit 2; }; folder=$1 ;;
   esac
