@@ -1,4 +1,4 @@
-// The F1 info box: version, rights, where to find help, and the terms of use.
+// The F1 info box: version, licence, where to find the guide, and the licence terms in short.
 #include "screen/screen_attributes.h"
 #include "screen/screen_geometry.h"
 #include "screen/screen_layout.h"
@@ -11,12 +11,12 @@ constexpr CountedLiteral kInfoTitle{" DOS GAMES TESSARIX "};
 // Packed InfoLine records: row, attribute, length, then the text; a row of 0 ends them.
 constexpr char kInfoLines[] =
     "\x08\x1E\x0A" "v1.30 (DE)"
-    "\x09\x1F\x34" "(C) 2026 das Tessarix-Team. Alle Rechte vorbehalten."
-    "\x0A\x1B\x16" "tessarix.example/hilfe"
-    "\x0C\x17\x3A" "Tessarix darf frei kopiert und weitergereicht werden, wenn"
-    "\x0D\x17\x38" "es unver\x84ndert bleibt und kein Geld daf\x81r verlangt wird."
-    "\x0E\x17\x3A" "Die Nutzung erfolgt auf eigene Gefahr; f\x81r verlorene Daten"
-    "\x0F\x17\x26" "und besch\x84" "digte Ger\x84te haftet niemand.";
+    "\x09\x1F\x34" "(C) 2026 das Tessarix-Team. Lizenz: MIT (LIZENZ.TXT)"
+    "\x0A\x1B\x16" "Handbuch: LIESMICH.TXT"
+    "\x0C\x17\x3A" "Jeder darf Tessarix kostenlos nutzen, kopieren, ver\x84ndern,"
+    "\x0D\x17\x38" "weitergeben und verkaufen, wenn der Lizenztext beiliegt."
+    "\x0E\x17\x3A" "Es gibt keine Gew\x84hrleistung, und die Autoren haften nicht"
+    "\x0F\x17\x26" "f\x81r Sch\x84" "den. Alles Weitere: LIZENZ.TXT";
 
 // Each length byte must match its text, or the records after it would be read from the
 // middle of a text; the lengths are fixed so that the box keeps its shape.

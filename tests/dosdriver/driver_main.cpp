@@ -1,15 +1,15 @@
-// DRIVER.COM's main line: read the control files, run C:\TESSARIX.COM under the hooks, write the results.
+// DRIVER.COM's main line: read the control files, run C:\TESSARIX.COM (or the program named on our
+// command line) under the hooks, write the results.
 #include "dos_services.h"
 #include "driver_state.h"
 #include "byte_reader.h"
 #include "hook_frame.h"
+#include "program_choice.h"
 #include "text_builder.h"
 
 constinit DriverState driver;
 
 namespace {
-
-constexpr char kProgramPath[] = "C:\\TESSARIX.COM";
 
 struct [[gnu::packed]] ExecParameters {
     uint16_t environment;  // 0: a copy of ours
@@ -18,13 +18,11 @@ struct [[gnu::packed]] ExecParameters {
     uint16_t fcb2Offset, fcb2Segment;
 };
 
-constexpr uint8_t kEmptyCommandTail[] = {0, 0x0D};
-
 uint16_t offsetOf(const void* p) { return static_cast<uint16_t>(reinterpret_cast<uintptr_t>(p)); }
 
 void writeTextFile(const char* name, const TextBuilder& text) {
     uint16_t handle = 0;
-    if (!dosCreateFile(name, handle)) return;
+    if (!dosCreateFile(driver.startFolder.file(name), handle)) return;
     dosWriteFile(handle, text.data(), text.length());
     dosCloseFile(handle);
 }
@@ -75,6 +73,9 @@ uint32_t farAddressOf(void (*handler)()) {
 
 extern "C" uint8_t driverMain() {
     driver.driverPsp = codeSegment();
+    static ProgramChoice program;
+    if (!chooseProgram(program)) return fail(4, TextBuilder().add("program name too long\r\n"));
+    if (!driver.startFolder.capture()) return fail(4, TextBuilder().add("current folder unknown\r\n"));
     uint8_t failure = 0;
     if (!loadControlFile("KEYS.TXT", scenario::readKeyScript, driver.script, failure)) return failure;
     if (!loadControlFile("FAULTS.TXT", scenario::readFaultRules, driver.faults, failure)) return failure;
@@ -83,7 +84,7 @@ extern "C" uint8_t driverMain() {
     setTextMode3();
 
     ExecParameters parameters{};
-    parameters.tailOffset = offsetOf(kEmptyCommandTail);
+    parameters.tailOffset = offsetOf(program.commandTail);
     parameters.tailSegment = driver.driverPsp;
     parameters.fcb1Offset = 0x5C;
     parameters.fcb1Segment = driver.driverPsp;
@@ -94,18 +95,18 @@ extern "C" uint8_t driverMain() {
     oldInt21 = dosGetVector(0x21);
     dosSetVector(0x16, farAddressOf(int16Entry));
     dosSetVector(0x21, farAddressOf(int21Entry));
-    uint32_t exec = execProgram(kProgramPath, &parameters);
+    uint32_t exec = execProgram(program.path, &parameters);
     hookFrame.busy = 0;  // the runaway stop ends the program from inside a hook
     dosSetVector(0x21, oldInt21);
     dosSetVector(0x16, oldInt16);
 
     if (exec & kExecFailed) {
-        return fail(4, TextBuilder().add("cannot start ").add(kProgramPath).add(", DOS error ")
+        return fail(4, TextBuilder().add("cannot start ").add(program.path).add(", DOS error ")
                            .addDecimal(static_cast<uint16_t>(exec)).add("\r\n"));
     }
     uint8_t exitCode = static_cast<uint8_t>(dosChildReturnCode());
 
-    driver.dumps.append();
+    driver.dumps.append(driver.startFolder.file("SCREENS.BIN"));
     driver.dumps.close();
 
     TextBuilder result;

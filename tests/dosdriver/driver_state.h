@@ -5,6 +5,7 @@
 #include "platform/scenario/fault_rules.h"
 #include "platform/scenario/key_script.h"
 #include "screen_dumps.h"
+#include "start_folder.h"
 
 // The control files are read, and the keys handed out and the rules matched, by the code
 // that tessarix-sim uses too (platform/scenario/).
@@ -14,6 +15,7 @@ struct DriverState {
     scenario::FaultRules faults{};
     HandleNames handles;
     ScreenDumps dumps;
+    StartFolder startFolder;
     uint16_t driverPsp = 0;
     bool endedAsRunaway = false;
 };

@@ -9,7 +9,7 @@ void dumpScreen() {
     // Our PSP for the duration of the write keeps the program's handle table out of it.
     uint16_t programPsp = dosCurrentPsp();
     dosSetPsp(driver.driverPsp);
-    driver.dumps.append();
+    driver.dumps.append(driver.startFolder.file("SCREENS.BIN"));
     dosSetPsp(programPsp);
 }
 

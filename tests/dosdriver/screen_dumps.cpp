@@ -7,9 +7,9 @@ constexpr uint16_t kTextSegment = 0xB800;
 constexpr uint16_t kScreenBytes = 4000;
 }  // namespace
 
-void ScreenDumps::append() {
+void ScreenDumps::append(const char* fileName) {
     if (!open_) {
-        if (!dosCreateFile("SCREENS.BIN", handle_)) {
+        if (!dosCreateFile(fileName, handle_)) {
             failed_ = true;
             return;
         }

@@ -4,9 +4,9 @@
 
 class ScreenDumps {
 public:
-    // Appends B800:0000..0F9F to SCREENS.BIN, creating it on first use. Our PSP must be current,
+    // Appends B800:0000..0F9F to the file (SCREENS.BIN), creating it on first use. Our PSP must be current,
     // so that the handle lives in our handle table and the program never inherits or sees it.
-    void append();
+    void append(const char* fileName);
     void close();
     bool failed() const { return failed_; }
 

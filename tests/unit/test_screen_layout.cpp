@@ -132,7 +132,7 @@ TEST_F(MainScreen, InfoBoxOverTheClearedBackground) {
         EXPECT_EQ(sharedAttribute(line.row, 9, uint8_t(line.column - 9)), 0x1F);
     }
     EXPECT_EQ(host::rowText(8, 35, 10), "v1.30 (DE)");
-    EXPECT_EQ(host::rowText(10, 29, 22), "tessarix.example/hilfe");
+    EXPECT_EQ(host::rowText(10, 29, 22), "Handbuch: LIESMICH.TXT");
 }
 
 TEST_F(MainScreen, ClosingTheInfoBoxBringsBackTheWholeScreen) {
