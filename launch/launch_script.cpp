@@ -41,8 +41,10 @@ void writeLaunchScript(const Catalog& catalog, const CatalogEntry& entry,
     if (dosCreate(kLaunchFileName, file)) {
         const bool written =
             writeCommands(file, catalog.iniBuffer, TextRange{entry.bodyStart, entry.bodyLength});
-        dosClose(file);   // a failed close after complete writes still starts the title
-        if (written) exitProgram(console, ExitLaunch, true);
+        // A failed close may leave the last bytes or the directory entry off the disk,
+        // and the batch loop would run a cut script.
+        const bool closed = dosClose(file);
+        if (written && closed) exitProgram(console, ExitLaunch, true);
         dosDelete(kLaunchFileName);   // no half-written script is left behind
     }
     setStatusMessage(view, kCannotWrite);

@@ -7,7 +7,6 @@
 
 namespace {
 
-
 constexpr CountedLiteral kSaveFailed{"Speichern fehlgeschlagen - Markierung nicht \x81" "bernommen!"};
 constexpr CountedLiteral kRenameFailed{"Umbenennen fehlgeschlagen - Daten liegen in TESSARIX.TMP!"};
 constexpr CountedLiteral kTooLarge{"INI gr\x94\xE1" "er als 32 KB - Marker werden nicht gespeichert!"};
@@ -51,10 +50,15 @@ bool saveMarkers(Catalog& catalog, ListView& view) {
     }
     CountedString problem = writeTmpFile(catalog);
     if (problem) return refuse(view, problem);
+    // A write-behind cache may put the delete on disk before the new file's data; only
+    // what has reached the disk may replace the old catalogue.
+    dosFlushDisk();
     if (!doneOrNotFound(dosDelete(kIniFileName))) {
         dosDelete(kTmpFileName);
         return refuse(view, kSaveFailed);
     }
+    // The rename must not reach the disk before the delete does.
+    dosFlushDisk();
     if (recoverPendingSave() != 0) {
         // The new content is safe in TESSARIX.TMP, so the change stands.
         catalog.renamePending = true;

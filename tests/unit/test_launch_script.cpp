@@ -171,12 +171,17 @@ TEST_F(LaunchScript, AFailedWriteLeavesNoScriptAndPostsTheMessage) {
     }
 }
 
-TEST_F(LaunchScript, AFailedCloseAfterCompleteWritesStillStarts) {
+// After a refused close the script's tail may never reach the disk: it is deleted, as
+// after a failed write, and the menu goes on.
+TEST_F(LaunchScript, AFailedCloseIsAFailedLaunch) {
+    writeFile("_RUN.BAT", "ALT.EXE\r\n");
     host::addFault(host::FaultOp::Close, "_RUN.BAT");
-    openHandlesAfter_ = 1;
+    openHandlesAfter_ = 1;   // the refused close keeps its handle
     const Outcome outcome = launch("[A]\r\nA.EXE\r\n");
-    EXPECT_EQ(outcome.exitCode, 0);
-    EXPECT_EQ(outcome.runBat, "A.EXE\r\n");
+    EXPECT_EQ(outcome.exitCode, std::nullopt);
+    EXPECT_EQ(outcome.runBat, std::nullopt);
+    EXPECT_EQ(outcome.message, kCannotWrite);
+    EXPECT_EQ(host::handlesLeftOpen(), 0u);
     host::closeAllHandles();
 }
 
