@@ -25,7 +25,7 @@ void clearBackground() {
     }
 }
 
-void drawScreen(IniStatus status, ListView& view) {
+void drawScreen(IniStatus status, ListWindow& window) {
     clearBackground();
     drawKeyBarText();
     drawFrame(2, 4, 19, 72, kMainTitle);
@@ -35,5 +35,5 @@ void drawScreen(IniStatus status, ListView& view) {
     putText("INI", 3);
     pen.attribute = kFrameAttribute;
     putChar(']');
-    forceListRedraw(view);
+    forceListRedraw(window);
 }

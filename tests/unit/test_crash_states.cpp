@@ -208,7 +208,7 @@ RecordedSave recordSave(const std::string& ini, bool flushLeftOut) {
     catalog.markerLevels[title] = uint8_t((catalog.markerLevels[title] + 1) & 3);
     host::machine().flushLeftOut = flushLeftOut;
     host::machine().recordFileCalls = true;
-    EXPECT_TRUE(saveMarkers(catalog, program->view));
+    EXPECT_TRUE(saveMarkers(catalog).saved);
     save.calls = host::machine().fileCalls;
     save.newIni = *readFile(kIniFileName);
     EXPECT_NE(save.newIni, save.oldIni);

@@ -61,15 +61,10 @@ protected:
 
     Outcome save(const Levels& levels = {}) {
         for (auto [entry, level] : levels) catalog_->markerLevels[entry] = level;
-        view_ = ListView{};
-        view_.lastDrawnCursor = 3;
-        view_.lastDrawnTop = 1;
-        const Outcome outcome{saveMarkers(*catalog_, view_), messageText(view_.statusMessage)};
+        const SaveOutcome saved = saveMarkers(*catalog_);
+        const Outcome outcome{saved.saved, messageText(saved.message)};
         EXPECT_EQ(bufferText(), loadedText_) << "the loaded text was changed";
         EXPECT_EQ(host::zeroByteWrites(), 0u);
-        if (!outcome.message.empty()) {
-            EXPECT_EQ(view_.lastDrawnCursor, 0) << "no full redraw forced";
-        }
         return outcome;
     }
 
@@ -79,7 +74,6 @@ protected:
 
     std::unique_ptr<Catalog> catalog_;
     std::string loadedText_;
-    ListView view_{};
 };
 
 std::string repeated(const std::string& text, int times) {
