@@ -9,37 +9,51 @@
 
 namespace {
 
-using Command = void (*)(Program&);
+// A command returns whether the rows show something else now; the next turn then
+// redraws them all.
+using Command = bool (*)(Program&);
 
 struct KeyCommand {
     uint8_t code;
     Command run;
 };
 
-void startTitle(Program& p) {
-    writeLaunchScript(p.catalog, currentEntry(p.catalog, p.browser), p.console, p.view);
-}
-void quit(Program& p) { exitProgram(p.console, ExitQuit, true); }
-void toDos(Program& p) { exitProgram(p.console, ExitToDos, true); }
-void mark(Program& p) { cycleMark(p.catalog, p.browser, p.view); }
-void nextGenre(Program& p) { nextGenreFilter(p.catalog, p.browser, p.view); }
-void openAll(Program& p) { openAllGroups(p.catalog, p.browser, p.view); }
-void closeAll(Program& p) { closeAllGroups(p.catalog, p.browser, p.view); }
-void up(Program& p) { cursorUp(p.browser); }
-void down(Program& p) { cursorDown(p.browser); }
-void home(Program& p) { firstRow(p.browser); }
-void end(Program& p) { lastRow(p.browser); }
-void pgUp(Program& p) { pageUp(p.browser); }
-void pgDn(Program& p) { pageDown(p.browser); }
-void left(Program& p) { closeGroupOrGoToHeader(p.catalog, p.browser, p.view); }
-void right(Program& p) { openGroup(p.catalog, p.browser, p.view); }
+// Cursor and paging keys move the cursor or the window only, which the list window sees
+// by itself; they run on the browser directly.
+using CursorCommand = void (*)(Browser&);
 
-// The key that closes the info box is used up, whichever it is.
-void info(Program& p) {
+struct CursorKey {
+    uint8_t code;
+    CursorCommand run;
+};
+
+bool startTitle(Program& p) {
+    const LaunchOutcome launch = writeLaunchScript(p.catalog, currentEntry(p.catalog, p.browser));
+    if (launch == LaunchWritten) exitProgram(p.console, ExitLaunch, true);
+    if (launch == LaunchFailed) setStatusMessage(p, kLaunchFailedMessage);
+    return false;
+}
+bool quit(Program& p) { exitProgram(p.console, ExitQuit, true); }
+bool toDos(Program& p) { exitProgram(p.console, ExitToDos, true); }
+bool mark(Program& p) {
+    const MarkOutcome marked = cycleMark(p.catalog, p.browser);
+    setStatusMessage(p, marked.message);
+    return marked.rowsChanged;
+}
+bool nextGenre(Program& p) { return nextGenreFilter(p.catalog, p.browser); }
+bool openAll(Program& p) { return openAllGroups(p.catalog, p.browser); }
+bool closeAll(Program& p) { return closeAllGroups(p.catalog, p.browser); }
+bool left(Program& p) { return closeGroupOrGoToHeader(p.catalog, p.browser); }
+bool right(Program& p) { return openGroup(p.catalog, p.browser); }
+
+// The key that closes the info box is used up, whichever it is. drawScreen has the
+// rows redrawn already.
+bool info(Program& p) {
     clearBackground();
     showInfoBox();
     readKey();
-    drawScreen(p.log.iniStatus, p.view);
+    drawScreen(p.log.iniStatus, p.listWindow);
+    return false;
 }
 
 constexpr KeyCommand kCharacterCommands[] = {
@@ -47,18 +61,30 @@ constexpr KeyCommand kCharacterCommands[] = {
     {kCharTab, nextGenre},    {kCharPlus, openAll}, {kCharMinus, closeAll},
 };
 
+constexpr CursorKey kCursorCommands[] = {
+    {kScanUp, cursorUp}, {kScanDown, cursorDown},     {kScanHome, firstRow},
+    {kScanEnd, lastRow}, {kScanPageUp, pageUp},       {kScanPageDown, pageDown},
+};
+
 constexpr KeyCommand kScanCommands[] = {
-    {kScanUp, up},         {kScanDown, down},         {kScanHome, home},
-    {kScanEnd, end},       {kScanPageUp, pgUp},       {kScanPageDown, pgDn},
-    {kScanLeft, left},     {kScanRight, right},       {kScanF1, info},
-    {kScanF10, toDos},
+    {kScanLeft, left}, {kScanRight, right}, {kScanF1, info}, {kScanF10, toDos},
 };
 
 template <size_t N>
 bool runFromTable(const KeyCommand (&table)[N], uint8_t code, Program& p) {
     for (const KeyCommand& command : table) {
         if (command.code == code) {
-            command.run(p);
+            if (command.run(p)) forceListRedraw(p.listWindow);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool runCursorCommand(uint8_t code, Browser& browser) {
+    for (const CursorKey& command : kCursorCommands) {
+        if (command.code == code) {
+            command.run(browser);
             return true;
         }
     }
@@ -70,7 +96,8 @@ bool runFromTable(const KeyCommand (&table)[N], uint8_t code, Program& p) {
 void dispatchKey(Program& p, uint16_t key) {
     const uint8_t character = characterCodeOf(key);
     if (character == kCharExtended || character == kCharExtendedGray) {
-        runFromTable(kScanCommands, scanCodeOf(key), p);
+        const uint8_t scan = scanCodeOf(key);
+        if (!runCursorCommand(scan, p.browser)) runFromTable(kScanCommands, scan, p);
         return;
     }
     if (character >= '0' && character <= '9') {

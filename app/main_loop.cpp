@@ -5,14 +5,11 @@
 
 void runMainLoop(Program& program) {
     for (;;) {
-        drawList(program.catalog, program.browser, program.view);
+        drawList(program.catalog, program.browser, program.status, program.listWindow);
         updateKeyBar(program.catalog, program.browser);
         const uint16_t key = readKey();
         // Every key removes the message, also one that is then ignored, and still acts.
-        if (program.view.statusMessage != nullptr) {
-            program.view.statusMessage = nullptr;
-            forceListRedraw(program.view);
-        }
+        clearStatusMessage(program);
         dispatchKey(program, key);
     }
 }

@@ -5,14 +5,16 @@
 #include "browse/visible_list.h"
 #include "catalog/catalog.h"
 #include "common/exit_program.h"
-#include "common/list_view.h"
+#include "common/status_message.h"
 #include "diag/diag_log.h"
+#include "screen/list_window.h"
 
 struct Program {
     Catalog catalog;
     DiagLog log;
     Browser browser;
-    ListView view;
+    StatusMessage status;
+    ListWindow listWindow;
     ConsoleState console;
 };
 
@@ -25,3 +27,8 @@ void startProgram(Program& program);
 void dispatchKey(Program& program, uint16_t key);
 // Waits for a key; Ctrl-Break's 0000h also runs interrupt 1Bh once to clear the BIOS flag.
 uint16_t readKey();
+// Posts `message` (replacing a pending one) for the next turn to draw in the cursor row;
+// nullptr posts nothing.
+void setStatusMessage(Program& program, CountedString message);
+// The next key removes a pending message, and its row is drawn again.
+void clearStatusMessage(Program& program);

@@ -64,7 +64,7 @@ void startProgram(Program& program) {
     browser.cursorRow = 1;
     browser.topRow = 1;
     biosSetCursorShape(0x2000);
-    drawScreen(program.log.iniStatus, program.view);
+    drawScreen(program.log.iniStatus, program.listWindow);
 }
 
 void runProgram(Program& program) {

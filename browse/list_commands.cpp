@@ -12,12 +12,11 @@ void clampScroll(Browser& b) {
     if (b.topRow > limit) b.topRow = limit;
 }
 
-void rebuildKeepingCursor(const Catalog& catalog, Browser& b, ListView& view) {
+void rebuildKeepingCursor(const Catalog& catalog, Browser& b) {
     const EntryNumber e = currentEntryNumber(b);
     buildVisibleList(catalog, b);
     // When the entry is hidden now, its group header stands for it; else the row number stays.
     if (!findInVisibleList(b, e)) findInVisibleList(b, catalog.entries[e].groupNumber);
-    forceListRedraw(view);
     clampScroll(b);
 }
 
@@ -74,59 +73,64 @@ void firstCharacterSearch(const Catalog& catalog, Browser& b, uint8_t key) {
     }
 }
 
-void nextGenreFilter(const Catalog& catalog, Browser& b, ListView& view) {
-    if (catalog.genreCount <= 1) return;
+bool nextGenreFilter(const Catalog& catalog, Browser& b) {
+    if (catalog.genreCount <= 1) return false;
     b.genreFilter = b.genreFilter >= catalog.genreCount ? 0 : uint8_t(b.genreFilter + 1);
     countMatchingTitles(catalog, b);
-    rebuildKeepingCursor(catalog, b, view);
+    rebuildKeepingCursor(catalog, b);
+    return true;
 }
 
 namespace {
 
-void setAllGroups(Catalog& catalog, Browser& b, ListView& view, uint8_t open) {
-    if (!catalog.hasGroups) return;
+bool setAllGroups(Catalog& catalog, Browser& b, uint8_t open) {
+    if (!catalog.hasGroups) return false;
     for (uint16_t e = 1; e <= catalog.entryCount; ++e) catalog.groupOpen[e] = open;
-    rebuildKeepingCursor(catalog, b, view);
+    rebuildKeepingCursor(catalog, b);
+    return true;
 }
 
 // Folding one group changes only the rows after its header, so the cursor stays on it.
-void refold(Catalog& catalog, Browser& b, ListView& view, EntryNumber group, uint8_t open) {
+bool refold(Catalog& catalog, Browser& b, EntryNumber group, uint8_t open) {
     catalog.groupOpen[group] = open;
     buildVisibleList(catalog, b);
-    forceListRedraw(view);
     clampScroll(b);
+    return true;
 }
 
 }  // namespace
 
-void openAllGroups(Catalog& catalog, Browser& b, ListView& view) { setAllGroups(catalog, b, view, 1); }
+bool openAllGroups(Catalog& catalog, Browser& b) { return setAllGroups(catalog, b, 1); }
 
-void closeAllGroups(Catalog& catalog, Browser& b, ListView& view) { setAllGroups(catalog, b, view, 0); }
+bool closeAllGroups(Catalog& catalog, Browser& b) { return setAllGroups(catalog, b, 0); }
 
-void openGroup(Catalog& catalog, Browser& b, ListView& view) {
+bool openGroup(Catalog& catalog, Browser& b) {
     const EntryNumber e = currentEntryNumber(b);
-    if (catalog.entries[e].kind != Group || catalog.groupOpen[e] != 0) return;
-    refold(catalog, b, view, e, 1);
+    if (catalog.entries[e].kind != Group || catalog.groupOpen[e] != 0) return false;
+    return refold(catalog, b, e, 1);
 }
 
-void closeGroupOrGoToHeader(Catalog& catalog, Browser& b, ListView& view) {
+// Jumping to the header is a cursor move; only folding changes the rows.
+bool closeGroupOrGoToHeader(Catalog& catalog, Browser& b) {
     const EntryNumber e = currentEntryNumber(b);
     const CatalogEntry& entry = catalog.entries[e];
     if (entry.kind == GroupedTitle) {
         findInVisibleList(b, entry.groupNumber);
         clampScroll(b);
-    } else if (entry.kind == Group && catalog.groupOpen[e] != 0) {
-        refold(catalog, b, view, e, 0);
+        return false;
     }
+    if (entry.kind == Group && catalog.groupOpen[e] != 0) return refold(catalog, b, e, 0);
+    return false;
 }
 
-void cycleMark(Catalog& catalog, Browser& b, ListView& view) {
+MarkOutcome cycleMark(Catalog& catalog, Browser& b) {
     const EntryNumber e = currentEntryNumber(b);
-    if (catalog.entries[e].kind == Group) return;
+    if (catalog.entries[e].kind == Group) return {false, nullptr};
     const MarkerLevel previous = catalog.markerLevels[e];
     catalog.markerLevels[e] = uint8_t((previous + 1) & 3);
-    // A failed save has posted its reason; the INI still holds the old level.
-    if (!saveMarkers(catalog, view)) catalog.markerLevels[e] = previous;
-    forceListRedraw(view);
+    // After a failed save the INI still holds the old level.
+    const SaveOutcome save = saveMarkers(catalog);
+    if (!save.saved) catalog.markerLevels[e] = previous;
     clampScroll(b);
+    return {true, save.message};
 }

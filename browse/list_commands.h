@@ -1,15 +1,17 @@
 // The list keys: cursor and paging, first-character search, genre filter, groups, marks.
-// None of them draws; a command that changes what the rows show forces a full redraw.
+// None of them draws. The cursor commands leave it to the list window to see what moved;
+// the others return whether the rows show something else now, so that all are redrawn.
 #pragma once
 #include <stdint.h>
 
 #include "browse/visible_list.h"
 #include "catalog/catalog.h"
-#include "common/list_view.h"
+#include "common/counted_string.h"
 
 // Keeps the cursor inside the 17-row window and the window inside the list.
 void clampScroll(Browser& browser);
-void rebuildKeepingCursor(const Catalog& catalog, Browser& browser, ListView& view);
+// After a change of filter or groups; the rows always change.
+void rebuildKeepingCursor(const Catalog& catalog, Browser& browser);
 
 void cursorUp(Browser& browser);
 void cursorDown(Browser& browser);
@@ -19,9 +21,15 @@ void pageUp(Browser& browser);
 void pageDown(Browser& browser);
 // `key` is a digit or an upper-case letter.
 void firstCharacterSearch(const Catalog& catalog, Browser& browser, uint8_t key);
-void nextGenreFilter(const Catalog& catalog, Browser& browser, ListView& view);
-void openAllGroups(Catalog& catalog, Browser& browser, ListView& view);
-void closeAllGroups(Catalog& catalog, Browser& browser, ListView& view);
-void openGroup(Catalog& catalog, Browser& browser, ListView& view);
-void closeGroupOrGoToHeader(Catalog& catalog, Browser& browser, ListView& view);
-void cycleMark(Catalog& catalog, Browser& browser, ListView& view);
+bool nextGenreFilter(const Catalog& catalog, Browser& browser);
+bool openAllGroups(Catalog& catalog, Browser& browser);
+bool closeAllGroups(Catalog& catalog, Browser& browser);
+bool openGroup(Catalog& catalog, Browser& browser);
+bool closeGroupOrGoToHeader(Catalog& catalog, Browser& browser);
+
+// What Space did: whether the rows changed, and the save's message, if any.
+struct MarkOutcome {
+    bool rowsChanged;
+    CountedString message;   // nullptr when there is nothing to say
+};
+MarkOutcome cycleMark(Catalog& catalog, Browser& browser);

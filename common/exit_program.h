@@ -1,6 +1,6 @@
 // Leaving the program: the exit codes the surrounding batch loop reads, and the console
-// state that start-up saves and the exit puts back. Lives below every Part that may end
-// the program (the main loop, the launch script).
+// state that start-up saves and the exit puts back. Only the program's control in app/
+// ends the program; the commands it runs report what happened instead.
 #pragma once
 #include <stdint.h>
 

@@ -3,10 +3,10 @@
 
 #include "catalog/ini_lines.h"
 #include "common/file_names.h"
+#include "platform/platform.h"
 
 namespace {
 
-constexpr CountedLiteral kCannotWrite{"_RUN.BAT konnte nicht erstellt werden!"};
 constexpr uint8_t kCrLf[] = {0x0D, 0x0A};
 
 // Blank lines, comments and REM lines are passed over; each command goes out straight from
@@ -34,16 +34,17 @@ bool writeCommands(FileHandle file, const uint8_t* text, TextRange at) {
 
 }  // namespace
 
-void writeLaunchScript(const Catalog& catalog, const CatalogEntry& entry,
-                       const ConsoleState& console, ListView& view) {
-    if (entry.bodyLength == 0) return;   // a group header, or a title without commands
+LaunchOutcome writeLaunchScript(const Catalog& catalog, const CatalogEntry& entry) {
+    if (entry.bodyLength == 0) return LaunchNothing;
     FileHandle file;
     if (dosCreate(kLaunchFileName, file)) {
         const bool written =
             writeCommands(file, catalog.iniBuffer, TextRange{entry.bodyStart, entry.bodyLength});
-        dosClose(file);   // a failed close after complete writes still starts the title
-        if (written) exitProgram(console, ExitLaunch, true);
+        // A failed close may leave the last bytes or the directory entry off the disk,
+        // and the batch loop would run a cut script.
+        const bool closed = dosClose(file);
+        if (written && closed) return LaunchWritten;
         dosDelete(kLaunchFileName);   // no half-written script is left behind
     }
-    setStatusMessage(view, kCannotWrite);
+    return LaunchFailed;
 }

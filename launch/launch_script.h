@@ -1,9 +1,16 @@
-// Enter on a title: its command lines become _RUN.BAT and the program ends with ExitLaunch.
+// Enter on a title: its command lines become _RUN.BAT.
 #pragma once
-#include "catalog/catalog.h"
-#include "common/exit_program.h"
-#include "common/list_view.h"
+#include <stdint.h>
 
-// Returns when there is nothing to start or writing failed (then with a status message).
-void writeLaunchScript(const Catalog& catalog, const CatalogEntry& entry,
-                       const ConsoleState& console, ListView& view);
+#include "catalog/catalog.h"
+#include "common/counted_string.h"
+
+enum LaunchOutcome : uint8_t {
+    LaunchNothing = 0,   // a group header, or a title without commands: nothing happens
+    LaunchWritten = 1,   // the script is complete and closed; the program ends with ExitLaunch
+    LaunchFailed = 2,    // no script is left; kLaunchFailedMessage goes to the cursor row
+};
+
+inline constexpr CountedLiteral kLaunchFailedMessage{"_RUN.BAT konnte nicht erstellt werden!"};
+
+LaunchOutcome writeLaunchScript(const Catalog& catalog, const CatalogEntry& entry);

@@ -7,7 +7,6 @@
 
 namespace {
 
-
 constexpr CountedLiteral kSaveFailed{"Speichern fehlgeschlagen - Markierung nicht \x81" "bernommen!"};
 constexpr CountedLiteral kRenameFailed{"Umbenennen fehlgeschlagen - Daten liegen in TESSARIX.TMP!"};
 constexpr CountedLiteral kTooLarge{"INI gr\x94\xE1" "er als 32 KB - Marker werden nicht gespeichert!"};
@@ -15,10 +14,7 @@ constexpr CountedLiteral kTooLarge{"INI gr\x94\xE1" "er als 32 KB - Marker werde
 // A file that is already gone counts as deleted or renamed.
 bool doneOrNotFound(DosError error) { return error == 0 || error == kDosFileNotFound; }
 
-bool refuse(ListView& view, CountedString message) {
-    setStatusMessage(view, message);
-    return false;
-}
+SaveOutcome refuse(CountedString message) { return {false, message}; }
 
 // Writes and closes TESSARIX.TMP. Returns nullptr when it holds the whole new INI;
 // otherwise it has been deleted and the result is the message to show.
@@ -42,23 +38,28 @@ CountedString writeTmpFile(const Catalog& catalog) {
 
 DosError recoverPendingSave() { return dosRename(kTmpFileName, kIniFileName); }
 
-bool saveMarkers(Catalog& catalog, ListView& view) {
+SaveOutcome saveMarkers(Catalog& catalog) {
     // The tail that was not loaded would be lost.
-    if (catalog.iniTooLarge) return refuse(view, kTooLarge);
+    if (catalog.iniTooLarge) return refuse(kTooLarge);
     if (catalog.renamePending) {
-        if (!doneOrNotFound(recoverPendingSave())) return refuse(view, kRenameFailed);
+        if (!doneOrNotFound(recoverPendingSave())) return refuse(kRenameFailed);
         catalog.renamePending = false;
     }
     CountedString problem = writeTmpFile(catalog);
-    if (problem) return refuse(view, problem);
+    if (problem) return refuse(problem);
+    // A write-behind cache may put the delete on disk before the new file's data; only
+    // what has reached the disk may replace the old catalogue.
+    dosFlushDisk();
     if (!doneOrNotFound(dosDelete(kIniFileName))) {
         dosDelete(kTmpFileName);
-        return refuse(view, kSaveFailed);
+        return refuse(kSaveFailed);
     }
+    // The rename must not reach the disk before the delete does.
+    dosFlushDisk();
     if (recoverPendingSave() != 0) {
         // The new content is safe in TESSARIX.TMP, so the change stands.
         catalog.renamePending = true;
-        setStatusMessage(view, kRenameFailed);
+        return {true, kRenameFailed};
     }
-    return true;
+    return {true, nullptr};
 }

@@ -1,10 +1,17 @@
 // Writing the marks back into TESSARIX.INI through TESSARIX.TMP.
 #pragma once
 #include "catalog/catalog.h"
-#include "common/list_view.h"
+#include "common/counted_string.h"
 #include "platform/platform.h"
+
+// What a save did: whether the changed mark stands, and what the user must be told.
+struct SaveOutcome {
+    bool saved;              // false: the change must be undone
+    CountedString message;   // nullptr when there is nothing to say
+};
 
 // Renames TESSARIX.TMP to TESSARIX.INI; takes effect only when the INI is missing.
 DosError recoverPendingSave();
-// Writes all marks; false (with a status message) when the change must be undone.
-bool saveMarkers(Catalog& catalog, ListView& view);
+// Writes all marks. A failed rename still counts as saved: the new content is in
+// TESSARIX.TMP, and the message says so.
+SaveOutcome saveMarkers(Catalog& catalog);

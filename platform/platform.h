@@ -27,6 +27,9 @@ bool dosWrite(FileHandle handle, const uint8_t* bytes, uint16_t count, uint16_t&
 DosError dosDelete(const char* name);
 // 0 on success, else the DOS error code; fails when `newName` exists, 2 when `oldName` does not.
 DosError dosRename(const char* oldName, const char* newName);
+// Makes everything written so far reach the disk, DOS's own buffers and those of a
+// write-behind cache; a save calls it before it lets the old catalogue go.
+void dosFlushDisk();
 
 // Console and process.
 void dosPrint(const char* dollarTerminated);   // shows the text up to its "$"

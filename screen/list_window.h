@@ -5,10 +5,24 @@
 #include "browse/visible_list.h"
 #include "catalog/catalog.h"
 #include "common/counted_string.h"
-#include "common/list_view.h"
+#include "common/status_message.h"
 
-// Redraws the rows that changed since the last call, then the scroll bar and footer.
-void drawList(const Catalog& catalog, const Browser& browser, ListView& view);
+// What the list window last drew, so that a turn redraws only the rows that changed.
+struct ListWindow {
+    uint8_t lastDrawnCursor;   // cursorRow when the rows were last drawn; 0: redraw all
+    uint8_t lastDrawnTop;      // topRow when the rows were last drawn; 0: redraw all
+};
+
+// The next drawList redraws all 17 rows (topRow is never 0).
+inline void forceListRedraw(ListWindow& window) {
+    window.lastDrawnCursor = 0;
+    window.lastDrawnTop = 0;
+}
+
+// Redraws the rows that changed since the last call, then the scroll bar and footer; a
+// pending `status` stands in the cursor row.
+void drawList(const Catalog& catalog, const Browser& browser, StatusMessage status,
+              ListWindow& window);
 
 // List row `row` (0..16, screen row 3 + row): the entry at topRow + row, or while
 // `statusMessage` is pending (not nullptr), the message in place of the cursor row.

@@ -26,7 +26,7 @@ void clearBackground() {
     }
 }
 
-void drawScreen(IniStatus status, ListView& view) {
+void drawScreen(IniStatus status, ListWindow& window) {
     clearBackground();
     drawKeyBarText();
     drawFrame(kFrameTop, kFrameLeft, kFrameHeight, kFrameWidth, kMainTitle);
@@ -36,5 +36,5 @@ void drawScreen(IniStatus status, ListView& view) {
     putText("INI", 3);
     pen.attribute = kFrameAttribute;
     putChar(']');
-    forceListRedraw(view);
+    forceListRedraw(window);
 }

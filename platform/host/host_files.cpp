@@ -1,9 +1,12 @@
 // DOS file calls on the host: files in the current directory, with DOS's handle numbers,
-// error codes and zero-byte write, and the fault rules applied before each call.
+// error codes, zero-byte write and read-only attribute, and the fault rules applied
+// before each call. Calls that change something can be recorded for the crash test.
 #include <errno.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <utility>
 
 #include "platform/host/fault_rules.h"
 #include "platform/host/host_machine.h"
@@ -66,6 +69,18 @@ bool exists(const char* name) {
     return ::lstat(name, &info) == 0;
 }
 
+// A file without write permission stands for DOS's read-only attribute. The mode bit is
+// looked at rather than access(), which says yes to root.
+bool isReadOnly(const char* name) {
+    struct stat info;
+    return ::stat(name, &info) == 0 && S_ISREG(info.st_mode) && (info.st_mode & S_IWUSR) == 0;
+}
+
+void record(host::FileCall call) {
+    host::HostMachine& m = host::machine();
+    if (m.recordFileCalls) m.fileCalls.push_back(std::move(call));
+}
+
 bool openAs(const char* name, int flags, bool writable, FileHandle& handle) {
     FileHandle slot;
     if (!freeHandle(slot)) return fail(kTooManyOpenFiles);
@@ -87,7 +102,10 @@ bool dosOpenRead(const char* name, FileHandle& handle) {
 bool dosCreate(const char* name, FileHandle& handle) {
     if (const host::FaultRule* rule = host::faultFor(FaultOp::Create, name))
         return fail(rule->error);
-    return openAs(name, O_RDWR | O_CREAT | O_TRUNC, true, handle);
+    if (isReadOnly(name)) return fail(kAccessDenied);   // DOS will not create over it
+    if (!openAs(name, O_RDWR | O_CREAT | O_TRUNC, true, handle)) return false;
+    record({host::FileCallKind::Create, name});
+    return true;
 }
 
 bool dosRead(FileHandle handle, uint8_t* buffer, uint16_t maxCount, uint16_t& got) {
@@ -122,8 +140,11 @@ bool dosClose(FileHandle handle) {
     OpenFile* file = fileOf(handle);
     if (!file) return fail(kInvalidHandle);
     // A failed close has no effect, so the handle stays open.
-    if (const host::FaultRule* rule = host::faultFor(FaultOp::Close, file->name))
+    if (const host::FaultRule* rule = host::faultFor(FaultOp::Close, file->name)) {
+        file->closeFailed = true;
         return fail(rule->error);
+    }
+    record({host::FileCallKind::Close, file->name});
     ::close(file->fd);
     *file = OpenFile{};
     return true;
@@ -145,6 +166,7 @@ bool dosWrite(FileHandle handle, const uint8_t* bytes, uint16_t count, uint16_t&
         return true;
     }
     const uint16_t toWrite = halved ? count / 2 : count;
+    const off_t at = ::lseek(file->fd, 0, SEEK_CUR);
     size_t total = 0;
     while (total < toWrite) {
         const ssize_t n = ::write(file->fd, bytes + total, toWrite - total);
@@ -153,14 +175,18 @@ bool dosWrite(FileHandle handle, const uint8_t* bytes, uint16_t count, uint16_t&
         total += static_cast<size_t>(n);
     }
     written = static_cast<uint16_t>(total);
+    if (total != 0)
+        record({host::FileCallKind::Write, file->name, {}, static_cast<uint32_t>(at),
+                std::string(reinterpret_cast<const char*>(bytes), total)});
     return true;
 }
 
 DosError dosDelete(const char* name) {
     if (const host::FaultRule* rule = host::faultFor(FaultOp::Delete, name))
         return failCode(rule->error);
-    if (isDirectory(name)) return failCode(kAccessDenied);
+    if (isDirectory(name) || isReadOnly(name)) return failCode(kAccessDenied);
     if (::unlink(name) != 0) return failCode(dosErrorOf(errno));
+    record({host::FileCallKind::Delete, name});
     return 0;
 }
 
@@ -170,5 +196,13 @@ DosError dosRename(const char* oldName, const char* newName) {
     if (!exists(oldName)) return failCode(kDosFileNotFound);
     if (exists(newName)) return failCode(kAccessDenied);   // renaming never replaces a file
     if (::rename(oldName, newName) != 0) return failCode(dosErrorOf(errno));
+    record({host::FileCallKind::Rename, oldName, newName});
     return 0;
+}
+
+// The host's files are as written the moment a call returns; the flush only marks the
+// point up to which the crash test takes everything as on disk.
+void dosFlushDisk() {
+    if (host::machine().flushLeftOut) return;
+    record({host::FileCallKind::Flush, {}});
 }

@@ -84,6 +84,13 @@ uint32_t openHandles() {
     return open;
 }
 
+uint32_t handlesLeftOpen() {
+    uint32_t open = 0;
+    for (const OpenFile& file : machine().handles)
+        if (file.fd >= 0 && !file.closeFailed) ++open;
+    return open;
+}
+
 // What DOS does with a process's handles when it ends.
 void closeAllHandles() {
     for (OpenFile& file : machine().handles) {

@@ -54,6 +54,18 @@ struct OpenFile {
     int fd = -1;          // -1: the handle is free
     bool writable = false;
     std::string name;     // as opened or created, for the fault rules
+    bool closeFailed = false;   // a close was refused, so the handle is still open
+};
+
+// One file call that changed something, as the crash-state test replays it. Failed
+// calls change nothing and are not recorded.
+enum class FileCallKind : uint8_t { Create, Write, Close, Flush, Delete, Rename };
+struct FileCall {
+    FileCallKind kind;
+    std::string name;     // the file (for Write and Close the name it was created under)
+    std::string newName;  // Rename only
+    uint32_t offset = 0;  // Write only: where the bytes went
+    std::string bytes;    // Write only: the bytes that were written
 };
 
 inline constexpr FileHandle kFirstFileHandle = 5;     // 0..4 are DOS's standard handles
@@ -67,6 +79,11 @@ struct HostMachine {
     std::vector<FaultRule> faults;
     uint32_t zeroByteWrites = 0;
     DosError lastFileError = 0;        // the code DOS gave the last failing file call
+    bool recordFileCalls = false;      // fileCalls grows only while this is set
+    std::vector<FileCall> fileCalls;
+    // Test only: dosFlushDisk does nothing, so the crash-state test can show what the
+    // flush prevents.
+    bool flushLeftOut = false;
 
     // Screen
     ScreenDump screen;
@@ -131,6 +148,8 @@ bool addFaultLine(std::string_view line, std::string* problem = nullptr);
 uint32_t zeroByteWrites();
 DosError lastFileError();
 uint32_t openHandles();
+// Open handles whose close was not refused: the ones the program forgot.
+uint32_t handlesLeftOpen();
 void closeAllHandles();
 
 // Interrupts and Ctrl-Break

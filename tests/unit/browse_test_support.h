@@ -53,16 +53,22 @@ protected:
         drawn();
     }
 
-    // What drawList notes after a turn; a command that changes the rows clears it again.
-    void drawn() {
-        view_.lastDrawnCursor = browser_.cursorRow;
-        view_.lastDrawnTop = browser_.topRow;
+    // A turn drew the rows; a command that says the rows changed makes the next turn
+    // redraw them all.
+    void drawn() { rowsChanged_ = false; }
+    bool redrawForced() const { return rowsChanged_; }
+    void ran(bool rowsChanged) { rowsChanged_ = rowsChanged_ || rowsChanged; }
+    // Space, keeping what it returned.
+    void mark() {
+        const MarkOutcome outcome = cycleMark(catalog(), browser_);
+        ran(outcome.rowsChanged);
+        message_ = outcome.message;
     }
-    bool redrawForced() const { return view_.lastDrawnCursor == 0 && view_.lastDrawnTop == 0; }
 
     catalog_test::ParsedText parsed_;
     Browser browser_{};
-    ListView view_{};
+    bool rowsChanged_ = false;
+    CountedString message_ = nullptr;   // the last mark command's message
 };
 
 }  // namespace browse_test

@@ -1,6 +1,7 @@
 // The host stand-in for DOS and the BIOS: file semantics, fault rules, the text screen,
 // the key script, interrupts and Ctrl-Break, and the scenario files.
 #include <stdio.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <string>
@@ -68,6 +69,91 @@ TEST_F(HostFiles, RenameOntoAnExistingNameFailsWithFiveAndChangesNothing) {
     EXPECT_EQ(dosRename("OLD.TXT", "NEW.TXT"), 0);
     EXPECT_FALSE(fileExists("OLD.TXT"));
     EXPECT_EQ(readFile("NEW.TXT"), "old");
+}
+
+// A file without write permission is DOS's read-only file: deleting it and creating over
+// it are refused with 5 and leave it and its permission as they were.
+TEST_F(HostFiles, AFileWithoutWritePermissionIsReadOnly) {
+    struct Case {
+        const char* what;
+        mode_t mode;
+        bool readOnly;
+    };
+    const Case cases[] = {{"0444", 0444, true}, {"0400", 0400, true}, {"0644", 0644, false},
+                          {"0200", 0200, false}};
+    for (const Case& c : cases) {
+        host::resetMachine();
+        writeFile("RO.TXT", "keep");
+        ASSERT_EQ(::chmod("RO.TXT", c.mode), 0);
+        FileHandle h = 0;
+        EXPECT_EQ(dosCreate("RO.TXT", h), !c.readOnly) << c.what;
+        if (c.readOnly) {
+            EXPECT_EQ(host::lastFileError(), 5) << c.what;
+            EXPECT_EQ(readFile("RO.TXT"), "keep") << c.what;
+        } else {
+            EXPECT_TRUE(dosClose(h)) << c.what;
+            EXPECT_EQ(readFile("RO.TXT"), "") << c.what;
+        }
+        EXPECT_EQ(dosDelete("RO.TXT"), c.readOnly ? 5 : 0) << c.what;
+        EXPECT_EQ(fileExists("RO.TXT"), c.readOnly) << c.what;
+        EXPECT_EQ(host::openHandles(), 0u) << c.what;
+        if (!c.readOnly) continue;
+        struct stat info;
+        ASSERT_EQ(::stat("RO.TXT", &info), 0);
+        EXPECT_EQ(info.st_mode & 0777, c.mode) << c.what << ": the permission changed";
+        EXPECT_EQ(readFile("RO.TXT"), "keep") << c.what;   // reading still works
+        ::chmod("RO.TXT", 0644);
+        ::unlink("RO.TXT");
+    }
+}
+
+// What the crash-state test replays: every call that changed something, in order, with
+// the written bytes and where they went; refused calls are left out, and nothing is
+// recorded while recording is off.
+TEST_F(HostFiles, FileCallsThatChangeSomethingAreRecorded) {
+    using host::FileCallKind;
+    writeFile("OLD.TXT", "old");
+    host::HostMachine& m = host::machine();
+    uint16_t written = 0;
+    FileHandle h = createOrFail("IGNORED.TXT");
+    ASSERT_TRUE(dosClose(h));
+    m.recordFileCalls = true;
+    host::addFault(host::FaultOp::Write, "NEW.TXT", 1, 1);
+    host::addFault(host::FaultOp::Delete, "NONE.TXT");
+    h = createOrFail("NEW.TXT");
+    ASSERT_TRUE(writeText(h, "abc", written));
+    EXPECT_FALSE(writeText(h, "refused", written));
+    ASSERT_TRUE(writeText(h, "de", written));
+    ASSERT_TRUE(dosClose(h));
+    dosFlushDisk();
+    EXPECT_EQ(dosDelete("NONE.TXT"), 5);
+    EXPECT_EQ(dosDelete("OLD.TXT"), 0);
+    EXPECT_EQ(dosRename("NEW.TXT", "OLD.TXT"), 0);
+    m.flushLeftOut = true;
+    dosFlushDisk();
+
+    struct Expected {
+        FileCallKind kind;
+        std::string name, newName;
+        uint32_t offset;
+        std::string bytes;
+    };
+    const std::vector<Expected> expected = {
+        {FileCallKind::Create, "NEW.TXT", "", 0, ""}, {FileCallKind::Write, "NEW.TXT", "", 0, "abc"},
+        {FileCallKind::Write, "NEW.TXT", "", 3, "de"}, {FileCallKind::Close, "NEW.TXT", "", 0, ""},
+        {FileCallKind::Flush, "", "", 0, ""},          {FileCallKind::Delete, "OLD.TXT", "", 0, ""},
+        {FileCallKind::Rename, "NEW.TXT", "OLD.TXT", 0, ""},
+    };
+    ASSERT_EQ(m.fileCalls.size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i) {
+        const host::FileCall& call = m.fileCalls[i];
+        EXPECT_EQ(call.kind, expected[i].kind) << i;
+        EXPECT_EQ(call.name, expected[i].name) << i;
+        EXPECT_EQ(call.newName, expected[i].newName) << i;
+        EXPECT_EQ(call.offset, expected[i].offset) << i;
+        EXPECT_EQ(call.bytes, expected[i].bytes) << i;
+    }
+    EXPECT_EQ(readFile("OLD.TXT"), "abcde");
 }
 
 TEST_F(HostFiles, CreateTruncatesAndReadSeesTheFileEnd) {
@@ -245,6 +331,7 @@ TEST_F(HostFaults, FailingCallsLeaveTheFilesAlone) {
     EXPECT_EQ(readFile("C.TXT"), "");
     EXPECT_FALSE(dosClose(h));
     EXPECT_EQ(host::openHandles(), 1u);   // a failed close leaves the handle open
+    EXPECT_EQ(host::handlesLeftOpen(), 0u);   // but it was not forgotten
     EXPECT_TRUE(dosClose(h));
     EXPECT_EQ(host::openHandles(), 0u);
 }

@@ -1,5 +1,6 @@
 // The launch script: which lines of a body reach _RUN.BAT and in what form, the titles
-// that start nothing, the write failures that leave no file, and the exit after success.
+// that start nothing, the write and close failures that leave no file, and the exit
+// that the main loop makes of a written script.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -28,26 +29,16 @@ std::string messageText(CountedString message) {
 
 // What one Enter on one entry left behind.
 struct Outcome {
-    std::optional<int> exitCode;          // none: writeLaunchScript returned
+    LaunchOutcome launch;
     std::optional<std::string> runBat;    // none: no _RUN.BAT
-    std::string message;                  // the posted status message, "" for none
 };
 
 class LaunchScript : public host_test::HostMachineTest {
 protected:
     Outcome launch(Catalog& catalog, EntryNumber n) {
-        ListView view{};
-        view.lastDrawnCursor = 5;
-        view.lastDrawnTop = 1;
-        const ConsoleState console{true, host::kBiosCtrlBreakVector};
         Outcome outcome;
-        outcome.exitCode = program_test::exitCodeOf(
-            [&] { writeLaunchScript(catalog, catalog.entries[n], console, view); });
+        outcome.launch = writeLaunchScript(catalog, catalog.entries[n]);
         outcome.runBat = readFile("_RUN.BAT");
-        outcome.message = messageText(view.statusMessage);
-        if (!outcome.message.empty()) {
-            EXPECT_EQ(view.lastDrawnCursor, 0) << "no full redraw forced";
-        }
         EXPECT_EQ(host::openHandles(), openHandlesAfter_);
         EXPECT_EQ(host::zeroByteWrites(), 0u);
         return outcome;
@@ -85,9 +76,8 @@ TEST_F(LaunchScript, CommandLinesAreCopiedRawEachEndedByCrLf) {
     for (const Case& c : cases) {
         host::resetMachine();
         const Outcome outcome = launch(c.ini);
-        EXPECT_EQ(outcome.exitCode, 0) << c.what;
+        EXPECT_EQ(outcome.launch, LaunchWritten) << c.what;
         EXPECT_EQ(outcome.runBat, c.runBat) << c.what;
-        EXPECT_EQ(outcome.message, "") << c.what;
     }
 }
 
@@ -131,9 +121,8 @@ TEST_F(LaunchScript, GroupsAndTitlesWithoutCommandsStartNothing) {
         host::resetMachine();
         writeFile("_RUN.BAT", "ALT.EXE\r\n");   // not even truncated
         const Outcome outcome = launch(c.ini, c.entry);
-        EXPECT_EQ(outcome.exitCode, std::nullopt) << c.ini;
+        EXPECT_EQ(outcome.launch, LaunchNothing) << c.ini;
         EXPECT_EQ(outcome.runBat, "ALT.EXE\r\n") << c.ini;
-        EXPECT_EQ(outcome.message, "") << c.ini;
     }
 }
 
@@ -158,22 +147,25 @@ TEST_F(LaunchScript, AFailedWriteLeavesNoScriptAndPostsTheMessage) {
         writeFile("_RUN.BAT", "ALT.EXE\r\n");
         host::addFault(c.op, "_RUN.BAT", c.skip, 1);
         const Outcome outcome = launch("[A]\r\nCD A\r\nREM x\r\nSETUP\r\nA.EXE\r\n");
-        EXPECT_EQ(outcome.exitCode, std::nullopt) << c.what;
+        EXPECT_EQ(outcome.launch, LaunchFailed) << c.what;
         // A failed create keeps the old file; any later failure deletes the new one.
         if (c.op == host::FaultOp::Create)
             EXPECT_EQ(outcome.runBat, "ALT.EXE\r\n") << c.what;
         else
             EXPECT_EQ(outcome.runBat, std::nullopt) << c.what;
-        EXPECT_EQ(outcome.message, kCannotWrite) << c.what;
     }
 }
 
-TEST_F(LaunchScript, AFailedCloseAfterCompleteWritesStillStarts) {
+// After a refused close the script's tail may never reach the disk: it is deleted, as
+// after a failed write, and the menu goes on.
+TEST_F(LaunchScript, AFailedCloseIsAFailedLaunch) {
+    writeFile("_RUN.BAT", "ALT.EXE\r\n");
     host::addFault(host::FaultOp::Close, "_RUN.BAT");
-    openHandlesAfter_ = 1;
+    openHandlesAfter_ = 1;   // the refused close keeps its handle
     const Outcome outcome = launch("[A]\r\nA.EXE\r\n");
-    EXPECT_EQ(outcome.exitCode, 0);
-    EXPECT_EQ(outcome.runBat, "A.EXE\r\n");
+    EXPECT_EQ(outcome.launch, LaunchFailed);
+    EXPECT_EQ(outcome.runBat, std::nullopt);
+    EXPECT_EQ(host::handlesLeftOpen(), 0u);
     host::closeAllHandles();
 }
 
@@ -189,7 +181,7 @@ TEST_F(LaunchScript, TheMenuGoesOnAfterAFailureAndEnterTriesAgain) {
     size_t next = 0;
     host::machine().keySource = [&] {
         if (next == 3) {
-            messageAtSecondEnter = messageText(program->view.statusMessage);
+            messageAtSecondEnter = messageText(program->status.text);
             scriptGoneThen = !fileExists("_RUN.BAT");
         }
         return next < 4 ? keys[next++] : kKeyEsc;

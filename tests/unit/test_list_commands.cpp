@@ -26,7 +26,7 @@ protected:
         EXPECT_FALSE(redrawForced()) << what;
     }
     void openAll() {
-        openAllGroups(catalog(), browser_, view_);
+        ran(openAllGroups(catalog(), browser_));
         drawn();
     }
     void search(char key) { firstCharacterSearch(catalog(), browser_, uint8_t(key)); }
@@ -108,7 +108,7 @@ TEST_F(ListCommands, TabWithoutASecondGenreDoesNothing) {
         load(ini);
         browser_.cursorRow = 2;
         drawn();
-        nextGenreFilter(catalog(), browser_, view_);
+        ran(nextGenreFilter(catalog(), browser_));
         EXPECT_EQ(browser_.genreFilter, 0) << ini;
         EXPECT_EQ(browser_.cursorRow, 2) << ini;
         EXPECT_FALSE(redrawForced()) << ini;
@@ -125,7 +125,7 @@ TEST_F(ListCommands, TabCyclesThroughEveryGenreAndBackToAll) {
         {1, {"A"}}, {2, {"B", "D"}}, {3, {"C"}}, {0, {"A", "B", "C", "D", "E"}},
     };
     for (const Step& s : steps) {
-        nextGenreFilter(catalog(), browser_, view_);
+        ran(nextGenreFilter(catalog(), browser_));
         EXPECT_EQ(browser_.genreFilter, s.filter);
         EXPECT_EQ(rows(), s.rows) << int{s.filter};
         EXPECT_EQ(browser_.matchingTitleCount, s.filter == 0 ? 5 : s.rows.size()) << int{s.filter};
@@ -159,7 +159,7 @@ TEST_F(ListCommands, TabKeepsTheCursorOnItsEntryOrItsHeaderOrItsRowNumber) {
         browser_.genreFilter = c.filter;
         buildVisibleList(catalog(), browser_);
         putCursorOn(c.cursorOn);
-        nextGenreFilter(catalog(), browser_, view_);
+        ran(nextGenreFilter(catalog(), browser_));
         EXPECT_EQ(cursorName(), c.after) << c.why;
         EXPECT_EQ(browser_.cursorRow, c.row) << c.why;
         EXPECT_TRUE(redrawForced()) << c.why;
@@ -184,7 +184,7 @@ TEST_F(ListCommands, PlusAndMinusKeepTheCursorOnItsEntryOrItsHeader) {
         load(ini);
         if (!c.plus) openAll();
         putCursorOn(c.cursorOn);
-        (c.plus ? openAllGroups : closeAllGroups)(catalog(), browser_, view_);
+        ran((c.plus ? openAllGroups : closeAllGroups)(catalog(), browser_));
         EXPECT_EQ(rows(), c.plus ? open : collapsed) << c.cursorOn;
         EXPECT_EQ(cursorName(), c.after) << c.cursorOn;
         EXPECT_EQ(browser_.cursorRow, c.row) << c.cursorOn;
@@ -195,7 +195,7 @@ TEST_F(ListCommands, PlusAndMinusKeepTheCursorOnItsEntryOrItsHeader) {
 TEST_F(ListCommands, PlusAndMinusWithoutGroupsDoNothing) {
     load("[A]\r\n[B]\r\n");
     for (auto command : {openAllGroups, closeAllGroups}) {
-        command(catalog(), browser_, view_);
+        ran(command(catalog(), browser_));
         EXPECT_EQ(rows(), (Rows{"A", "B"}));
         EXPECT_FALSE(redrawForced());
     }
@@ -205,7 +205,7 @@ TEST_F(ListCommands, LeftAndRightOnTitlesAndGroups) {
     const std::string ini = "[A]\r\n[+G]\r\n[G1]\r\n[G2]\r\n[-]\r\n[B]\r\n";
     const Rows collapsed{"A", "G", "B"};
     const Rows open{"A", "G", "G1", "G2", "B"};
-    using GroupCommand = void (*)(Catalog&, Browser&, ListView&);
+    using GroupCommand = bool (*)(Catalog&, Browser&);
     struct Case {
         const char* what;
         bool groupOpen;
@@ -229,7 +229,7 @@ TEST_F(ListCommands, LeftAndRightOnTitlesAndGroups) {
         load(ini);
         if (c.groupOpen) openAll();
         putCursorOn(c.cursorOn);
-        c.command(catalog(), browser_, view_);
+        ran(c.command(catalog(), browser_));
         EXPECT_EQ(rows(), c.rows) << c.what;
         EXPECT_EQ(cursorName(), c.after) << c.what;
         EXPECT_EQ(redrawForced(), c.redraw) << c.what;
@@ -242,10 +242,10 @@ TEST_F(ListCommands, ClosingAGroupAtTheEndPullsTheWindowBack) {
     lastRow(browser_);
     ASSERT_EQ(browser_.visibleCount, 41);
     ASSERT_EQ(browser_.topRow, 25);
-    closeGroupOrGoToHeader(catalog(), browser_, view_);
+    ran(closeGroupOrGoToHeader(catalog(), browser_));
     EXPECT_EQ(cursorName(), "Gruppe");
     EXPECT_EQ(browser_.topRow, 25);
-    closeGroupOrGoToHeader(catalog(), browser_, view_);
+    ran(closeGroupOrGoToHeader(catalog(), browser_));
     EXPECT_EQ(browser_.visibleCount, 31);
     EXPECT_EQ(browser_.cursorRow, 31);
     EXPECT_EQ(browser_.topRow, 15) << "the window still ends at the last row";
@@ -253,10 +253,10 @@ TEST_F(ListCommands, ClosingAGroupAtTheEndPullsTheWindowBack) {
 
 TEST_F(ListCommands, MarkOnAGroupDoesNothing) {
     load("[+G]\r\n[G1]\r\n[-]\r\n");
-    cycleMark(catalog(), browser_, view_);
+    mark();
     EXPECT_EQ(catalog().markerLevels[1], 0);
     EXPECT_FALSE(redrawForced());
-    EXPECT_EQ(view_.statusMessage, nullptr);
+    EXPECT_EQ(message_, nullptr);
 }
 
 TEST_F(ListCommands, MarkCyclesThroughThreeLevelsSavingEachAtOnce) {
@@ -266,11 +266,11 @@ TEST_F(ListCommands, MarkCyclesThroughThreeLevelsSavingEachAtOnce) {
     openAll();
     putCursorOn("A");
     for (MarkerLevel level : {1, 2, 3, 0}) {
-        cycleMark(catalog(), browser_, view_);
+        mark();
         EXPECT_EQ(catalog().markerLevels[entryNamed("A")], level);
         EXPECT_EQ(host_test::readFile("TESSARIX.INI"),
                   "[+G]\r\n[A]" + std::string(level, '!') + "\r\nA.EXE\r\n[-]\r\n");
-        EXPECT_EQ(view_.statusMessage, nullptr);
+        EXPECT_EQ(message_, nullptr);
         EXPECT_TRUE(redrawForced());
         drawn();
     }
@@ -282,12 +282,12 @@ TEST_F(ListCommands, MarkIsUndoneWhenTheSaveIsRefused) {
         load(std::string(header) + "\r\nA.EXE\r\n");
         const MarkerLevel before = catalog().markerLevels[1];
         catalog().iniTooLarge = true;
-        cycleMark(catalog(), browser_, view_);
+        mark();
         EXPECT_EQ(catalog().markerLevels[1], before) << header;
         EXPECT_TRUE(redrawForced()) << header;
-        ASSERT_NE(view_.statusMessage, nullptr) << header;
-        EXPECT_EQ(std::string(countedText(view_.statusMessage),
-                              countedText(view_.statusMessage) + countedLength(view_.statusMessage)),
+        ASSERT_NE(message_, nullptr) << header;
+        EXPECT_EQ(std::string(countedText(message_),
+                              countedText(message_) + countedLength(message_)),
                   "INI gr\x94\xE1" "er als 32 KB - Marker werden nicht gespeichert!");
         EXPECT_FALSE(host_test::fileExists("TESSARIX.TMP")) << header;
         EXPECT_FALSE(host_test::fileExists("TESSARIX.INI")) << header;
@@ -314,11 +314,11 @@ TEST_F(ListCommands, EveryCommandKeepsTheWindowInvariants) {
         [&] { pageDown(browser_); },
         [&] { search('X'); },
         [&] { search('B'); },
-        [&] { nextGenreFilter(catalog(), browser_, view_); },
-        [&] { openAllGroups(catalog(), browser_, view_); },
-        [&] { closeAllGroups(catalog(), browser_, view_); },
-        [&] { openGroup(catalog(), browser_, view_); },
-        [&] { closeGroupOrGoToHeader(catalog(), browser_, view_); },
+        [&] { ran(nextGenreFilter(catalog(), browser_)); },
+        [&] { ran(openAllGroups(catalog(), browser_)); },
+        [&] { ran(closeAllGroups(catalog(), browser_)); },
+        [&] { ran(openGroup(catalog(), browser_)); },
+        [&] { ran(closeGroupOrGoToHeader(catalog(), browser_)); },
     };
     std::mt19937 random(1234);
     for (int step = 0; step < 5000; ++step) {

@@ -87,16 +87,16 @@ TEST_F(MainLoop, CtrlBreakClearsTheBiosFlagAndIsOtherwiseIgnored) {
 }
 
 TEST_F(MainLoop, KeyClearsThePendingMessageAndStillActs) {
-    setStatusMessage(program_->view, kMessage);
+    setStatusMessage(*program_, kMessage);
     EXPECT_EQ(loop({kKeyDown}), 2);
-    EXPECT_EQ(program_->view.statusMessage, nullptr);
+    EXPECT_EQ(program_->status.text, nullptr);
     EXPECT_EQ(program_->browser.cursorRow, 2);
 }
 
 TEST_F(MainLoop, IgnoredKeyAlsoClearsTheMessage) {
-    setStatusMessage(program_->view, kMessage);
+    setStatusMessage(*program_, kMessage);
     EXPECT_EQ(loop({0x3C00}), 2);
-    EXPECT_EQ(program_->view.statusMessage, nullptr);
+    EXPECT_EQ(program_->status.text, nullptr);
     EXPECT_EQ(program_->browser.cursorRow, 1);
 }
 

@@ -2,6 +2,8 @@
 // it leaves, and the rename that is retried before the next save.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -11,7 +13,9 @@
 
 #include "catalog/ini_load.h"
 #include "persist/save_markers.h"
+#include "platform/host/host_machine.h"
 #include "tests/unit/catalog_test_support.h"
+#include "tests/unit/program_test_support.h"
 
 namespace {
 
@@ -57,15 +61,10 @@ protected:
 
     Outcome save(const Levels& levels = {}) {
         for (auto [entry, level] : levels) catalog_->markerLevels[entry] = level;
-        view_ = ListView{};
-        view_.lastDrawnCursor = 3;
-        view_.lastDrawnTop = 1;
-        const Outcome outcome{saveMarkers(*catalog_, view_), messageText(view_.statusMessage)};
+        const SaveOutcome saved = saveMarkers(*catalog_);
+        const Outcome outcome{saved.saved, messageText(saved.message)};
         EXPECT_EQ(bufferText(), loadedText_) << "the loaded text was changed";
         EXPECT_EQ(host::zeroByteWrites(), 0u);
-        if (!outcome.message.empty()) {
-            EXPECT_EQ(view_.lastDrawnCursor, 0) << "no full redraw forced";
-        }
         return outcome;
     }
 
@@ -75,7 +74,6 @@ protected:
 
     std::unique_ptr<Catalog> catalog_;
     std::string loadedText_;
-    ListView view_{};
 };
 
 std::string repeated(const std::string& text, int times) {
@@ -292,6 +290,35 @@ TEST_F(SaveMarkers, ATmpThatVanishedWhileTheRenameWasPendingCountsAsDone) {
     EXPECT_FALSE(catalog_->renamePending);
     EXPECT_EQ(directoryNames(), std::set<std::string>{kIni});
     EXPECT_EQ(readFile(kIni), "[A]!\r\n[B]\r\n");
+}
+
+// chmod 444 on the INI, as in the terminal menu: DOS refuses to delete a read-only file,
+// so Space shows the message, the mark goes back, no TESSARIX.TMP stays, and the INI
+// keeps its content and its permission.
+TEST_F(SaveMarkers, AReadOnlyIniRefusesTheSaveThroughTheWholeProgram) {
+    const std::string ini = "[Doom]\r\nDOOM\r\n[Quake]!\r\nQUAKE\r\n";
+    writeFile(kIni, ini);
+    ASSERT_EQ(::chmod(kIni.c_str(), 0444), 0);
+    auto program = program_test::freshProgram();
+    const auto exitCode = program_test::runWithKeys(*program, {0x3920, 0x3920});
+    EXPECT_EQ(exitCode, 2);
+    const auto& dumps = host::keyWaitDumps();
+    ASSERT_EQ(dumps.size(), 3u);
+    for (size_t wait : {1, 2}) {
+        bool shown = false;
+        for (uint8_t row = 0; row < host::kScreenRows; ++row)
+            if (host::rowText(dumps[wait], row).find(
+                    "Speichern fehlgeschlagen - Markierung nicht übernommen!") != std::string::npos)
+                shown = true;
+        EXPECT_TRUE(shown) << "key wait " << wait;
+    }
+    EXPECT_EQ(program->catalog.markerLevels[1], 0);
+    EXPECT_EQ(directoryNames(), std::set<std::string>{kIni});
+    EXPECT_EQ(readFile(kIni), ini);
+    struct stat info;
+    ASSERT_EQ(::stat(kIni.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0444u);
+    ::chmod(kIni.c_str(), 0644);
 }
 
 TEST_F(SaveMarkers, RecoveringRenamesTheTmpOnlyWhenTheIniIsMissing) {

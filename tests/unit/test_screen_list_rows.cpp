@@ -130,7 +130,7 @@ TEST_F(ListRows, RowColoursAndStarsByKindCommandsAndCursor) {
     };
     for (const auto& c : cases) {
         putCursorAt(c.cursor);
-        forceListRedraw(view());
+        forceListRedraw(window());
         drawTurn();
         const uint8_t screenRow = uint8_t(3 + c.row);
         const std::string where = "cursor " + std::to_string(c.cursor) + " row " + std::to_string(c.row);
@@ -153,7 +153,7 @@ TEST_F(ListRows, StatusMessageTakesTheWholeCursorRow) {
     start("[Eins]\r\nA\r\n[+Gruppe]\r\n[Zwei]\r\nA\r\n[-]\r\n");
     for (uint8_t cursor : {1, 2}) {   // a title, then a group
         putCursorAt(cursor);
-        setStatusMessage(view(), kMessage);
+        setStatusMessage(*program_, kMessage);
         drawTurn();
         const uint8_t row = uint8_t(2 + cursor);
         EXPECT_EQ(listRow(uint8_t(cursor - 1)), " \u25BA Marker konnten nicht gespeichert werden!" + std::string(27, ' '));
@@ -162,15 +162,14 @@ TEST_F(ListRows, StatusMessageTakesTheWholeCursorRow) {
         EXPECT_EQ(sharedAttribute(row, 48, 27), 0x70);
         EXPECT_EQ(listRow(uint8_t(2 - cursor), 7), cursor == 1 ? "   [+] " : "   Eins");
         // The next key removes the message, and the row shows its entry again.
-        view().statusMessage = nullptr;
-        forceListRedraw(view());
+        clearStatusMessage(*program_);
         drawTurn();
         EXPECT_EQ(listRow(uint8_t(cursor - 1), 7), cursor == 1 ? " \u25BA Eins" : " \u25BA [+] ");
     }
 
     constexpr CountedLiteral kLongest{"Diese Meldung ist genau siebenundsechzig Zeichen lang, bis zum Ende"};
     static_assert(kLongest.bytes[0] == 67);
-    setStatusMessage(view(), kLongest);
+    setStatusMessage(*program_, kLongest);
     drawTurn();
     EXPECT_EQ(listRow(1), " \u25BA Diese Meldung ist genau siebenundsechzig Zeichen lang, bis zum Ende");
     EXPECT_EQ(sharedAttribute(4, 8, 67), 0x74);

@@ -69,11 +69,11 @@ TEST_F(ListWindow, RedrawsOnlyWhatTheLastCommandCanHaveChanged) {
         poison();
         browser().cursorRow = step.cursor;
         browser().topRow = step.top;
-        if (step.force) forceListRedraw(view());
-        drawList(catalog(), browser(), view());
+        if (step.force) forceListRedraw(window());
+        drawList(catalog(), browser(), program_->status, window());
         EXPECT_EQ(redrawnRows(), step.rows) << step.what;
-        EXPECT_EQ(view().lastDrawnCursor, step.cursor);
-        EXPECT_EQ(view().lastDrawnTop, step.top);
+        EXPECT_EQ(window().lastDrawnCursor, step.cursor);
+        EXPECT_EQ(window().lastDrawnTop, step.top);
         // The scroll bar and the footer are written every turn.
         for (uint8_t row = 3; row <= 19; ++row) EXPECT_FALSE(poisoned(row, 75)) << step.what;
         for (uint8_t column = 4; column <= 75; ++column) EXPECT_FALSE(poisoned(20, column)) << step.what;

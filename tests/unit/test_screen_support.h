@@ -29,7 +29,7 @@ protected:
 
     // What the main loop draws before it waits for a key.
     void drawTurn() {
-        drawList(catalog(), browser(), view());
+        drawList(catalog(), browser(), program_->status, window());
         updateKeyBar(catalog(), browser());
     }
 
@@ -45,7 +45,7 @@ protected:
     void setAllGroups(bool open) {
         for (unsigned n = 1; n <= catalog().entryCount; ++n) catalog().groupOpen[n] = open;
         buildVisibleList(catalog(), browser());
-        forceListRedraw(view());
+        forceListRedraw(window());
     }
 
     // Filters by the genre of that (upper-case) name and rebuilds the list, as Tab does.
@@ -59,7 +59,7 @@ protected:
             countMatchingTitles(c, browser());
             buildVisibleList(c, browser());
             browser().cursorRow = browser().topRow = 1;
-            forceListRedraw(view());
+            forceListRedraw(window());
             return;
         }
         ADD_FAILURE() << "no genre " << name;
@@ -67,7 +67,7 @@ protected:
 
     Catalog& catalog() { return program_->catalog; }
     Browser& browser() { return program_->browser; }
-    ListView& view() { return program_->view; }
+    ListWindow& window() { return program_->listWindow; }
 
     static uint8_t character(uint8_t row, uint8_t column) { return host::cell(row, column).character; }
     static uint8_t attribute(uint8_t row, uint8_t column) { return host::cell(row, column).attribute; }

@@ -1,0 +1,30 @@
+// What must hold between any two keys of a session, and when it ends.
+#pragma once
+#include <stdint.h>
+
+#include <filesystem>
+#include <string>
+
+#include "app/program.h"
+#include "platform/host/host_machine.h"
+
+struct SessionWatch {
+    std::string initialIni;                     // TESSARIX.INI as the session found it
+    MarkerLevel loadedLevels[kMaxEntries + 1];  // the marks as loaded
+    bool seenFirstKeyWait;
+    host::ScreenDump firstScreen;               // frame and key bar as first drawn
+};
+
+// At a key wait: no write of 0 bytes was issued, no handle was forgotten, the INI (or
+// TESSARIX.TMP while a rename is pending) is the loaded text with the current marks, or
+// still the file the session began with, and unless the info box is up, the screen holds
+// the frame and the key bar.
+void checkBetweenKeys(const Program& program, SessionWatch& watch, bool infoBoxShown);
+// The session ended with `exitCode`: 0, 1 or 2, and 0 only with a _RUN.BAT that exists
+// and was closed. Needs the host's recording of file calls switched on.
+void checkSessionEnd(const Program& program, SessionWatch& watch, int exitCode);
+
+// Reports the broken promise and aborts, back in `directory` so that libFuzzer leaves the
+// input there.
+[[noreturn]] void sessionFailure(const char* what);
+void leaveSessionOnFailure(const std::filesystem::path& directory);

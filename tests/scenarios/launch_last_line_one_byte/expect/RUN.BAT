@@ -1,0 +1,2 @@
+CD DOOM
+X
