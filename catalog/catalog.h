@@ -20,15 +20,6 @@ enum EntryKind : uint8_t {
     GroupedTitle = 2,   // a startable title inside a group
 };
 
-// Where the section parser stands between two lines.
-enum ParserState : uint8_t {
-    InSection = 0,            // after a title header: command lines extend its body
-    Discarding = 1,           // command lines are passed over silently
-    BeforeFirstSection = 2,   // no header read yet
-    AfterGroupEnd = 3,        // after "[-]"
-    UnderGroupHeader = 4,     // after a group header, before the next header
-};
-
 struct CatalogEntry {
     uint16_t nameOffset;      // display name in the name store (code page 437)
     uint8_t nameLength;       // 0..70
@@ -67,17 +58,9 @@ struct Catalog {
     bool duplicateNames;
     bool iniTooLarge;         // the file was longer than the buffer; its tail was not loaded
     bool renamePending;       // the last save left its data in TESSARIX.TMP
-
-    // Used only while loading.
-    uint16_t lineNumber;      // INI line being parsed, from 1; 0 for file-level problems
-    uint8_t lineNumberWidth;  // decimal digits of the INI's line count
-    EntryNumber openGroup;    // group whose header was read last and not yet closed
-    ParserState parserState;
-    uint16_t nextLineStart;   // start of the line after the current header, for initEntry
 };
 
 inline bool isTitle(const CatalogEntry& entry) { return entry.kind != Group; }
 
-// Fills entry `entryCount` (just counted by the parser) with the given display name and
-// a body starting after the current header line; kind Title, no group, no genre.
-void initEntry(Catalog& catalog, uint16_t nameOffset, uint8_t nameLength);
+// Sets duplicateNames when two titles, or two groups, have identical names.
+void findDuplicateNames(Catalog& catalog);

@@ -40,7 +40,10 @@ uint16_t withoutTrailingCtrlZ(const uint8_t* buffer, uint16_t end) {
 }  // namespace
 
 bool loadCatalog(Catalog& catalog, DiagLog& log) {
-    catalog.lineNumber = 0;   // everything reported here concerns the whole file
+    // Everything reported before the parse concerns the whole file, and until the lines
+    // are counted a label is as wide as for a one-digit count.
+    log.lineNumber = 0;
+    log.lineNumberWidth = 1;
 
     FileHandle handle;
     if (!dosOpenRead(kIniFileName, handle)) return false;
@@ -48,7 +51,7 @@ bool loadCatalog(Catalog& catalog, DiagLog& log) {
     uint16_t got = 0;
     if (!dosRead(handle, catalog.iniBuffer, kIniBufferSize, got)) {
         dosClose(handle);
-        logDiagnostic(log, catalog, kReadError);
+        logDiagnostic(log, kReadError);
         return false;
     }
 
@@ -65,11 +68,11 @@ bool loadCatalog(Catalog& catalog, DiagLog& log) {
     catalog.storedEnd = kept;
     catalog.textEnd = withoutTrailingCtrlZ(catalog.iniBuffer, kept);
 
-    const uint8_t census = scanLineEnds(catalog);
-    if (catalog.iniTooLarge) logDiagnostic(log, catalog, kTooLarge);
-    if (census & HasNul) logDiagnostic(log, catalog, kHasNul);
-    if (census & NotCrlf) logDiagnostic(log, catalog, kNotCrlf);
-    if (census & NoFinalNewline) logDiagnostic(log, catalog, kNoFinalNewline);
+    const uint8_t census = scanLineEnds(catalog, log);
+    if (catalog.iniTooLarge) logDiagnostic(log, kTooLarge);
+    if (census & HasNul) logDiagnostic(log, kHasNul);
+    if (census & NotCrlf) logDiagnostic(log, kNotCrlf);
+    if (census & NoFinalNewline) logDiagnostic(log, kNoFinalNewline);
     checkUtf8(catalog, log);
 
     parseSections(catalog, log);

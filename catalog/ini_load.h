@@ -11,9 +11,11 @@ enum LineCensus : uint8_t {
     NoFinalNewline = 4,
 };
 
-// False only when the INI cannot be opened or reading it fails.
+// Fills a zero-filled catalogue from TESSARIX.INI and reports its problems to `log`, which
+// is then still open for finishLog. False only when the INI cannot be opened or reading
+// it fails.
 bool loadCatalog(Catalog& catalog, DiagLog& log);
-// Census of [0, textEnd): the LineCensus flags; sets lineNumberWidth.
-uint8_t scanLineEnds(Catalog& catalog);
+// Census of [0, textEnd): the LineCensus flags; sets the log's lineNumberWidth.
+uint8_t scanLineEnds(const Catalog& catalog, DiagLog& log);
 // Reports at most one diagnostic when [0, textEnd) is not well-formed UTF-8.
 void checkUtf8(const Catalog& catalog, DiagLog& log);

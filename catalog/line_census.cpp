@@ -10,7 +10,7 @@ constexpr uint8_t kCr = 0x0D;
 
 }  // namespace
 
-uint8_t scanLineEnds(Catalog& catalog) {
+uint8_t scanLineEnds(const Catalog& catalog, DiagLog& log) {
     const uint8_t* text = catalog.iniBuffer;
     const uint16_t end = catalog.textEnd;
     uint8_t flags = 0;
@@ -34,6 +34,6 @@ uint8_t scanLineEnds(Catalog& catalog) {
         ++lines;
         flags |= NoFinalNewline;
     }
-    catalog.lineNumberWidth = decimalDigits(lines);
+    log.lineNumberWidth = decimalDigits(lines);
     return flags;
 }

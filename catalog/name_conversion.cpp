@@ -99,11 +99,11 @@ ConvertedName copyName(Catalog& catalog, DiagLog& log, uint16_t textStart, uint1
     const Conversion converted =
         convertName(catalog.iniBuffer + textStart, textLength, catalog.nameStore, start);
     catalog.nameStoreFree = uint16_t(start + converted.count);
-    logFlagMessages(log, catalog, converted.flags, kNameFlagMessages);
+    logFlagMessages(log, converted.flags, kNameFlagMessages);
     return {start, converted.count, converted.flags};
 }
 
-void logFlagMessages(DiagLog& log, const Catalog& catalog, uint8_t flags, const CountedString* messages) {
+void logFlagMessages(DiagLog& log, uint8_t flags, const CountedString* messages) {
     for (uint8_t bit = 0; flags != 0; ++bit, flags = uint8_t(flags >> 1))
-        if (flags & 1) logDiagnostic(log, catalog, messages[bit]);
+        if (flags & 1) logDiagnostic(log, messages[bit]);
 }

@@ -24,53 +24,55 @@ TextRange trimLine(const uint8_t* text, uint16_t start, uint16_t end) {
 }
 
 // `line` is the untrimmed line with its line end.
-void readContentLine(Catalog& catalog, DiagLog& log, TextRange line) {
+void readContentLine(SectionCursor& cursor, TextRange line) {
+    Catalog& catalog = cursor.catalog;
     const CommandLine command = isCommandLine(catalog.iniBuffer, line);
     if (!command.isCommand) return;
-    if (catalog.parserState != InSection) {
-        const CountedString message = kStrayContentMessages[catalog.parserState];
-        if (message) logDiagnostic(log, catalog, message);
-        catalog.parserState = Discarding;
+    if (cursor.parserState != InSection) {
+        const CountedString message = kStrayContentMessages[cursor.parserState];
+        if (message) logDiagnostic(cursor.log, message);
+        cursor.parserState = Discarding;
         return;
     }
     // The body reaches to this line's line end; passive lines before it stay inside.
     CatalogEntry& entry = catalog.entries[catalog.entryCount];
-    entry.bodyLength = uint16_t(catalog.nextLineStart - entry.bodyStart);
+    entry.bodyLength = uint16_t(cursor.nextLineStart - entry.bodyStart);
     // Measured from the command start: blanks before it count, BOMs do not.
     if (splitLine(catalog.iniBuffer, command.start).length > kMaxBatchLine)
-        logDiagnostic(log, catalog, kMsgBatchLineTooLong);
+        logDiagnostic(cursor.log, kMsgBatchLineTooLong);
 }
 
 }  // namespace
 
 void parseSections(Catalog& catalog, DiagLog& log) {
+    SectionCursor cursor{catalog, log, 0, 0, BeforeFirstSection};
     const uint8_t* text = catalog.iniBuffer;
     TextRange rest{0, catalog.textEnd};
     while (rest.left != 0) {
-        ++catalog.lineNumber;
+        ++log.lineNumber;
         const uint16_t lineStart = rest.pos;
         const SplitLine line = splitLine(text, rest);
         rest = line.next;
-        catalog.nextLineStart = rest.pos;
+        cursor.nextLineStart = rest.pos;
 
         TextRange trimmed = trimLine(text, lineStart, uint16_t(lineStart + line.length));
         for (;;) {
             const TextRange afterBoms = skipBoms(text, trimmed);
             if (afterBoms.pos == trimmed.pos) break;
-            logDiagnostic(log, catalog, kMsgBomAtLineStart);
+            logDiagnostic(log, kMsgBomAtLineStart);
             // What the BOMs hid may be blank or begin with further BOMs.
             trimmed = trimLine(text, afterBoms.pos, uint16_t(afterBoms.pos + afterBoms.left));
         }
         if (trimmed.left == 0) continue;
 
         if (text[trimmed.pos] == '[') {
-            if (!readHeaderLine(catalog, log, trimmed)) return;   // entry table full
+            if (!readHeaderLine(cursor, trimmed)) return;   // entry table full
         } else {
-            readContentLine(catalog, log, TextRange{lineStart, uint16_t(rest.pos - lineStart)});
+            readContentLine(cursor, TextRange{lineStart, uint16_t(rest.pos - lineStart)});
         }
     }
-    if (catalog.openGroup != 0) {
-        catalog.lineNumber = 0;
-        logDiagnostic(log, catalog, kMsgGroupNotClosed);
+    if (cursor.openGroup != 0) {
+        log.lineNumber = 0;
+        logDiagnostic(log, kMsgGroupNotClosed);
     }
 }

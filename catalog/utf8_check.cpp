@@ -51,5 +51,5 @@ uint16_t findBadUtf8(const uint8_t* text, uint16_t length) {
 
 void checkUtf8(const Catalog& catalog, DiagLog& log) {
     if (findBadUtf8(catalog.iniBuffer, catalog.textEnd) != catalog.textEnd)
-        logDiagnostic(log, catalog, kNotUtf8);
+        logDiagnostic(log, kNotUtf8);
 }

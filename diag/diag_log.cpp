@@ -50,16 +50,16 @@ bool alreadyReported(DiagLog& log, uint16_t lineNumber, CountedString message) {
     return false;
 }
 
-uint16_t buildLogLine(const Catalog& catalog, CountedString message, uint8_t* line) {
+uint16_t buildLogLine(const DiagLog& log, CountedString message, uint8_t* line) {
     uint8_t label[11];
     uint8_t labelLength = 0;
-    if (catalog.lineNumber == 0) {
+    if (log.lineNumber == 0) {
         for (uint8_t c : kFileLabel) label[labelLength++] = c;
     } else {
         for (uint8_t c : kLineLabel) label[labelLength++] = c;
-        labelLength = uint8_t(labelLength + formatDecimal(catalog.lineNumber, label + labelLength));
+        labelLength = uint8_t(labelLength + formatDecimal(log.lineNumber, label + labelLength));
     }
-    const uint8_t field = uint8_t(catalog.lineNumberWidth + 6);
+    const uint8_t field = uint8_t(log.lineNumberWidth + 6);
     uint16_t n = 0;
     for (uint8_t pad = labelLength; pad < field; ++pad) line[n++] = ' ';
     for (uint8_t i = 0; i < labelLength; ++i) line[n++] = label[i];
@@ -74,13 +74,13 @@ uint16_t buildLogLine(const Catalog& catalog, CountedString message, uint8_t* li
 
 }  // namespace
 
-void logDiagnostic(DiagLog& log, const Catalog& catalog, CountedString message) {
-    if (alreadyReported(log, catalog.lineNumber, message)) return;
+void logDiagnostic(DiagLog& log, CountedString message) {
+    if (alreadyReported(log, log.lineNumber, message)) return;
     ++log.diagnosticCount;
     if (log.logDisabled) return;
     if (!log.logOpen && !createLog(log)) return;
     uint8_t line[kMaxLogLine];
-    const uint16_t length = buildLogLine(catalog, message, line);
+    const uint16_t length = buildLogLine(log, message, line);
     if (!writeAll(log.logHandle, line, length)) disableLog(log);
 }
 
@@ -93,25 +93,5 @@ void finishLog(DiagLog& log) {
     if (log.logOpen) {
         dosClose(log.logHandle);
         log.logOpen = false;
-    }
-}
-
-void findDuplicateNames(Catalog& catalog) {
-    for (uint16_t i = 1; i <= catalog.entryCount; ++i) {
-        const CatalogEntry& a = catalog.entries[i];
-        for (uint16_t j = i + 1; j <= catalog.entryCount; ++j) {
-            const CatalogEntry& b = catalog.entries[j];
-            // Titles are compared with titles, grouped or not; groups only with groups.
-            if ((a.kind == Group) != (b.kind == Group)) continue;
-            if (a.nameLength != b.nameLength) continue;
-            uint8_t k = 0;
-            while (k < a.nameLength &&
-                   catalog.nameStore[a.nameOffset + k] == catalog.nameStore[b.nameOffset + k])
-                ++k;
-            if (k == a.nameLength) {
-                catalog.duplicateNames = true;
-                return;
-            }
-        }
     }
 }

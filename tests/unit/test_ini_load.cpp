@@ -40,7 +40,7 @@ protected:
     std::vector<std::string> fileLevelMessages() {
         finishLog(log);
         std::vector<std::string> messages;
-        const std::string label = std::string(catalog->lineNumberWidth + 1, ' ') + "Datei: ";
+        const std::string label = std::string(log.lineNumberWidth + 1, ' ') + "Datei: ";
         for (const std::string& line : readLogFile()) {
             if (line.compare(line.find_first_not_of(' '), 6, "Zeile ") == 0) break;
             EXPECT_EQ(line.substr(0, label.size()), label) << line;
@@ -121,7 +121,7 @@ TEST_F(LoadCatalogTest, AnEmptyIniLoadsWithoutAnyDiagnostic) {
     writeFile("TESSARIX.INI", "");
     ASSERT_TRUE(load());
     EXPECT_EQ(log.diagnosticCount, 0);
-    EXPECT_EQ(catalog->lineNumberWidth, 1);
+    EXPECT_EQ(log.lineNumberWidth, 1);
     EXPECT_EQ(catalog->entryCount, 0);
 }
 
@@ -139,7 +139,7 @@ TEST_F(LoadCatalogTest, SetsTheLabelWidthFromTheLineCount) {
     for (int i = 0; i < 8; ++i) ini += "echo\r\n";
     writeFile("TESSARIX.INI", ini + "echo");
     ASSERT_TRUE(load());
-    EXPECT_EQ(catalog->lineNumberWidth, 2);
+    EXPECT_EQ(log.lineNumberWidth, 2);
     finishLog(log);
     const std::vector<std::string> lines = readLogFile();
     ASSERT_FALSE(lines.empty());

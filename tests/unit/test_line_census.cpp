@@ -16,11 +16,11 @@ struct Census {
 // The census of `text`, of which the first `textEnd` bytes are the text.
 Census censusOf(const std::string& text, size_t textEnd = std::string::npos) {
     auto catalog = std::make_unique<Catalog>();
-    catalog->lineNumberWidth = 1;
+    DiagLog log{};
     std::copy(text.begin(), text.end(), catalog->iniBuffer);
     catalog->textEnd = uint16_t(textEnd == std::string::npos ? text.size() : textEnd);
-    const uint8_t flags = scanLineEnds(*catalog);
-    return {flags, catalog->lineNumberWidth};
+    const uint8_t flags = scanLineEnds(*catalog, log);
+    return {flags, log.lineNumberWidth};
 }
 
 // The line count (0..10) that the census finds, read off lineNumberWidth: that many lines

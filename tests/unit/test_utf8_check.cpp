@@ -137,7 +137,6 @@ TEST(CheckUtf8, LooksOnlyAtTheTextAndReportsAtFileLevel) {
     } cases[] = {{2, 0}, {1, 1}, {0, 0}};
     for (const Case& c : cases) {
         auto catalog = std::make_unique<Catalog>();
-        catalog->lineNumberWidth = 1;
         catalog->iniBuffer[0] = 0xC3;
         catalog->iniBuffer[1] = 0xA4;
         catalog->textEnd = c.textEnd;
