@@ -5,6 +5,7 @@
 #include "catalog/section_parser.h"
 #include "common/counted_string.h"
 #include "common/file_names.h"
+#include "common/format_decimal.h"
 #include "platform/platform.h"
 
 namespace {
@@ -18,6 +19,10 @@ constexpr CountedLiteral kTooLarge{"INI größer als 32 KB - Rest wird ignoriert
 constexpr CountedLiteral kHasNul{"Null-Zeichen (Code 0) - INI vermutlich beschädigt"};
 constexpr CountedLiteral kNotCrlf{"Zeilenenden nicht durchgehend CRLF (DOS-Standard)"};
 constexpr CountedLiteral kNoFinalNewline{"Datei endet ohne Zeilenumbruch"};
+constexpr CountedLiteral kNotUtf8{"INI ist nicht UTF-8 - bitte als UTF-8 speichern"};
+
+// The census's messages, indexed by bit (HasNul first), reported in this order.
+constexpr CountedString kCensusMessages[] = {kHasNul.get(), kNotCrlf.get(), kNoFinalNewline.get(), kNotUtf8.get()};
 
 // The end of the last complete line among the first `count` bytes, 0 when there is none.
 // A CR in the buffer's last byte may be the first half of a CR LF whose LF was not read,
@@ -68,12 +73,10 @@ bool loadCatalog(Catalog& catalog, DiagLog& log) {
     catalog.storedEnd = kept;
     catalog.textEnd = withoutTrailingCtrlZ(catalog.iniBuffer, kept);
 
-    const uint8_t census = scanLineEnds(catalog, log);
+    const TextCensus census = takeCensus(catalog.iniBuffer, catalog.textEnd);
+    log.lineNumberWidth = decimalDigits(census.lines);
     if (catalog.iniTooLarge) logDiagnostic(log, kTooLarge);
-    if (census & HasNul) logDiagnostic(log, kHasNul);
-    if (census & NotCrlf) logDiagnostic(log, kNotCrlf);
-    if (census & NoFinalNewline) logDiagnostic(log, kNoFinalNewline);
-    checkUtf8(catalog, log);
+    logFlagMessages(log, census.flags, kCensusMessages);
 
     parseSections(catalog, log);
     return true;

@@ -102,8 +102,3 @@ ConvertedName copyName(Catalog& catalog, DiagLog& log, uint16_t textStart, uint1
     logFlagMessages(log, converted.flags, kNameFlagMessages);
     return {start, converted.count, converted.flags};
 }
-
-void logFlagMessages(DiagLog& log, uint8_t flags, const CountedString* messages) {
-    for (uint8_t bit = 0; flags != 0; ++bit, flags = uint8_t(flags >> 1))
-        if (flags & 1) logDiagnostic(log, messages[bit]);
-}

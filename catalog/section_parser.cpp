@@ -23,8 +23,8 @@ TextRange trimLine(const uint8_t* text, uint16_t start, uint16_t end) {
     return TextRange{start, uint16_t(end - start)};
 }
 
-// `line` is the untrimmed line with its line end.
-void readContentLine(SectionCursor& cursor, TextRange line) {
+// `line` is the untrimmed line with its line end, `contentEnd` where that line end begins.
+void readContentLine(SectionCursor& cursor, TextRange line, uint16_t contentEnd) {
     Catalog& catalog = cursor.catalog;
     const CommandLine command = isCommandLine(catalog.iniBuffer, line);
     if (!command.isCommand) return;
@@ -38,7 +38,7 @@ void readContentLine(SectionCursor& cursor, TextRange line) {
     CatalogEntry& entry = catalog.entries[catalog.entryCount];
     entry.bodyLength = uint16_t(cursor.nextLineStart - entry.bodyStart);
     // Measured from the command start: blanks before it count, BOMs do not.
-    if (splitLine(catalog.iniBuffer, command.start).length > kMaxBatchLine)
+    if (contentEnd - command.start.pos > kMaxBatchLine)
         logDiagnostic(cursor.log, kMsgBatchLineTooLong);
 }
 
@@ -52,10 +52,11 @@ void parseSections(Catalog& catalog, DiagLog& log) {
         ++log.lineNumber;
         const uint16_t lineStart = rest.pos;
         const SplitLine line = splitLine(text, rest);
+        const uint16_t contentEnd = uint16_t(lineStart + line.length);
         rest = line.next;
         cursor.nextLineStart = rest.pos;
 
-        TextRange trimmed = trimLine(text, lineStart, uint16_t(lineStart + line.length));
+        TextRange trimmed = trimLine(text, lineStart, contentEnd);
         for (;;) {
             const TextRange afterBoms = skipBoms(text, trimmed);
             if (afterBoms.pos == trimmed.pos) break;
@@ -68,7 +69,7 @@ void parseSections(Catalog& catalog, DiagLog& log) {
         if (text[trimmed.pos] == '[') {
             if (!readHeaderLine(cursor, trimmed)) return;   // entry table full
         } else {
-            readContentLine(cursor, TextRange{lineStart, uint16_t(rest.pos - lineStart)});
+            readContentLine(cursor, TextRange{lineStart, uint16_t(rest.pos - lineStart)}, contentEnd);
         }
     }
     if (cursor.openGroup != 0) {

@@ -84,6 +84,11 @@ void logDiagnostic(DiagLog& log, CountedString message) {
     if (!writeAll(log.logHandle, line, length)) disableLog(log);
 }
 
+void logFlagMessages(DiagLog& log, uint8_t flags, const CountedString* messages) {
+    for (uint8_t bit = 0; flags != 0; ++bit, flags = uint8_t(flags >> 1))
+        if (flags & 1) logDiagnostic(log, messages[bit]);
+}
+
 void finishLog(DiagLog& log) {
     if (log.diagnosticCount == 0) {
         log.iniStatus = Clean;

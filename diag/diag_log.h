@@ -30,5 +30,7 @@ struct DiagLog {
 
 // Reports `message` (UTF-8) under lineNumber, once per message and line.
 void logDiagnostic(DiagLog& log, CountedString message);
+// Reports messages[bit] for every bit set in `flags`, lowest bit first.
+void logFlagMessages(DiagLog& log, uint8_t flags, const CountedString* messages);
 // Closes the log, or deletes it when nothing was reported (then the status is Clean).
 void finishLog(DiagLog& log);

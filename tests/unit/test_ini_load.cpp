@@ -146,6 +146,27 @@ TEST_F(LoadCatalogTest, SetsTheLabelWidthFromTheLineCount) {
     EXPECT_EQ(lines[0], "   Datei: " + kNoFinalNewline);
 }
 
+TEST_F(LoadCatalogTest, TheLabelWidthIsTheDigitsOfTheLineCount) {
+    struct Case {
+        std::string ini;
+        uint8_t width;
+    } cases[] = {
+        {"", 1}, {std::string(9 * 2, ' '), 1}, {"\r\n", 1}, {std::string(9, '\n'), 1},
+        {std::string(10, '\n'), 2}, {std::string(99, '\n'), 2}, {std::string(100, '\n'), 3},
+        {std::string(9999, '\n'), 4}, {std::string(10000, '\n'), 5},
+        {std::string(32768, '\n'), 5},   // the most lines a full buffer can hold
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.ini.size());
+        catalog = freshCatalog();
+        log = freshLog();
+        writeFile("TESSARIX.INI", c.ini);
+        ASSERT_TRUE(load());
+        EXPECT_EQ(log.lineNumberWidth, c.width);
+        finishLog(log);
+    }
+}
+
 TEST_F(LoadCatalogTest, AFailingReadFailsWithOneLogLine) {
     std::string ini;
     for (int i = 0; i < 20; ++i) ini += "[T" + std::to_string(i) + "]\r\n";
