@@ -1,6 +1,8 @@
 // The line routines: where a line ends, BOMs at a line start, and which lines are commands.
 #include "catalog/ini_lines.h"
 
+#include "catalog/byte_scan.h"
+
 namespace {
 
 constexpr uint8_t kLf = 0x0A;
@@ -14,8 +16,7 @@ bool isLetter(uint8_t byte, uint8_t lowerCase) { return (byte | 0x20) == lowerCa
 SplitLine splitLine(const uint8_t* text, TextRange range) {
     const uint8_t* const start = text + range.pos;
     const uint8_t* const stop = start + range.left;
-    const uint8_t* at = start;
-    // Only a byte up to CR can end a line: one comparison for nearly every byte.
+    const uint8_t* at = skipPlainWords(start, stop, 0);
     while (at != stop && (*at > kCr || (*at != kLf && *at != kCr))) ++at;
     const uint16_t length = uint16_t(at - start);
     if (at != stop) {

@@ -1,6 +1,7 @@
 // The census of the INI text in one pass: NUL bytes, line ends other than CR LF, a missing
 // final line end, whether it is well-formed UTF-8, and the line count whose digits size
 // the log's line labels.
+#include "catalog/byte_scan.h"
 #include "catalog/ini_load.h"
 #include "catalog/utf8_check.h"
 
@@ -18,7 +19,10 @@ TextCensus takeCensus(const uint8_t* text, uint16_t end) {
     const uint8_t* const stop = text + end;
     while (at != stop) {
         const uint8_t byte = *at++;
-        if (uint8_t(byte - (kCr + 1)) < 0x80 - (kCr + 1)) continue;   // nearly every byte of an INI
+        if (uint8_t(byte - (kCr + 1)) < 0x80 - (kCr + 1)) {   // nearly every byte of an INI
+            at = skipPlainWords(at, stop, kHighBits);
+            continue;
+        }
         if (byte >= 0x80) {
             // The continuation bytes of a sequence are none of NUL, CR and LF, so passing
             // over them misses nothing; after the first fault only line ends still count.
