@@ -20,15 +20,17 @@ enum EntryKind : uint8_t {
     GroupedTitle = 2,   // a startable title inside a group
 };
 
+// The 16-bit fields first, so that the record packs into 10 bytes without padding.
 struct CatalogEntry {
     uint16_t nameOffset;      // display name in the name store (code page 437)
-    uint8_t nameLength;       // 0..70
     uint16_t bodyStart;       // first byte after the header line and its line end
     uint16_t bodyLength;      // up to and including the last command line's line end; 0: none
+    uint8_t nameLength;       // 0..70
     EntryKind kind;
     EntryNumber groupNumber;  // the group header of a GroupedTitle, else 0
     uint8_t genreNumber;      // 1..genreCount, 0 for none; always 0 for a Group
 };
+static_assert(sizeof(CatalogEntry) == 10, "an entry takes 10 bytes on both targets");
 
 struct GenreSlot {
     uint16_t offset;          // upper-case genre name in the name store

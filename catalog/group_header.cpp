@@ -1,7 +1,6 @@
 // Group headers: "[+" name "]". A group has no genre and no marks; it replaces any group
 // still open, and the titles after it join it.
 #include "catalog/header_text.h"
-#include "catalog/name_conversion.h"
 #include "catalog/parser_messages.h"
 #include "catalog/section_headers.h"
 
@@ -11,17 +10,13 @@ void readGroupHeader(SectionCursor& cursor, uint16_t start, uint16_t end, uint8_
     const uint8_t* text = catalog.iniBuffer;
     if (marks != 0) logDiagnostic(log, kMsgMarksOnGroup);
     if (cursor.openGroup != 0) logDiagnostic(log, kMsgNestedGroup);
-    if (start == end) {
-        logDiagnostic(log, kMsgEmptyName);
-    } else {
-        if (onlyBlanks(text, start, end)) logDiagnostic(log, kMsgBlankName);
+    reportEmptyOrBlank(log, text, start, end);
+    if (start != end) {
         // The ";" and what follows stay in the name.
         if (findByte(text, start, end, ';') != end) logDiagnostic(log, kMsgGenreOnGroup);
         if (blankAtEdge(text, start, end)) logDiagnostic(log, kMsgBlankAtBracket);
     }
-    end = dropTrailingBlanks(text, start, end);
-    const ConvertedName name = copyName(catalog, log, start, uint16_t(end - start));
-    initEntry(cursor, name.start, name.length).kind = Group;
+    initEntry(cursor, start, end).kind = Group;
     catalog.hasGroups = true;
     cursor.openGroup = catalog.entryCount;
     cursor.parserState = UnderGroupHeader;

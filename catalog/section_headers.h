@@ -14,6 +14,11 @@ bool readHeaderLine(SectionCursor& cursor, TextRange trimmed);
 void readTitleHeader(SectionCursor& cursor, uint16_t start, uint16_t end, uint8_t marks);
 void readGroupHeader(SectionCursor& cursor, uint16_t start, uint16_t end, uint8_t marks);
 
-// Fills entry `entryCount` (just counted) with the given display name and a body that
-// starts after the current header line; kind Title, no group, no genre.
-CatalogEntry& initEntry(SectionCursor& cursor, uint16_t nameOffset, uint8_t nameLength);
+// Stores the name [start, end) of a header without its trailing blanks and fills entry
+// `entryCount` (just counted) with it and a body that starts after the current header
+// line; kind Title, no group, no genre.
+CatalogEntry& initEntry(SectionCursor& cursor, uint16_t start, uint16_t end);
+
+// True when the name or genre text [start, end) holds more than blanks; otherwise says
+// that it is empty or blank.
+bool reportEmptyOrBlank(DiagLog& log, const uint8_t* text, uint16_t start, uint16_t end);

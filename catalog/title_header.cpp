@@ -44,11 +44,7 @@ void readTitleHeader(SectionCursor& cursor, uint16_t start, uint16_t end, uint8_
         if (blankAtEdge(text, start, end)) logDiagnostic(log, kMsgBlankAtBracket);
         if (nameEnd != end) {
             const uint16_t textStart = uint16_t(nameEnd + 1);
-            if (textStart == end) {
-                logDiagnostic(log, kMsgEmptyName);
-            } else if (onlyBlanks(text, textStart, end)) {
-                logDiagnostic(log, kMsgBlankName);
-            } else {
+            if (reportEmptyOrBlank(log, text, textStart, end)) {
                 // Blanks around the ";" and before "]" are dropped without a word.
                 genreStart = skipLeadingBlanks(text, textStart, end);
                 genreEnd = dropTrailingBlanks(text, genreStart, end);
@@ -59,9 +55,7 @@ void readTitleHeader(SectionCursor& cursor, uint16_t start, uint16_t end, uint8_
     if (nameEnd == start) logDiagnostic(log, kMsgEmptyName);
 
     // Leading blanks stay part of the name.
-    nameEnd = dropTrailingBlanks(text, start, nameEnd);
-    const ConvertedName name = copyName(catalog, log, start, uint16_t(nameEnd - start));
-    CatalogEntry& entry = initEntry(cursor, name.start, name.length);
+    CatalogEntry& entry = initEntry(cursor, start, nameEnd);
     if (cursor.openGroup != 0) {
         entry.kind = GroupedTitle;
         entry.groupNumber = cursor.openGroup;
