@@ -64,5 +64,7 @@ struct Catalog {
 
 inline bool isTitle(const CatalogEntry& entry) { return entry.kind != Group; }
 
+// True when the `length` bytes at `a` and at `b` are the same.
+bool sameBytes(const uint8_t* a, const uint8_t* b, uint8_t length);
 // Sets duplicateNames when two titles, or two groups, have identical names.
 void findDuplicateNames(Catalog& catalog);

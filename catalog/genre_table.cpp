@@ -7,12 +7,6 @@ namespace {
 
 constexpr uint8_t kSharpS = 0xE1;
 
-bool sameBytes(const uint8_t* a, const uint8_t* b, uint8_t length) {
-    for (uint8_t i = 0; i < length; ++i)
-        if (a[i] != b[i]) return false;
-    return true;
-}
-
 }  // namespace
 
 uint8_t toUpperCp437(uint8_t character) {

@@ -9,8 +9,8 @@ namespace {
 
 constexpr uint8_t kHeader[] = "TESSARIX.INI - DIAGNOSE\r\n\r\n";
 constexpr uint16_t kHeaderLength = sizeof(kHeader) - 1;
-constexpr uint8_t kLineLabel[] = {'Z', 'e', 'i', 'l', 'e', ' '};
-constexpr uint8_t kFileLabel[] = {'D', 'a', 't', 'e', 'i'};
+constexpr CountedLiteral kLineLabel{"Zeile "};
+constexpr CountedLiteral kFileLabel{"Datei"};
 // Spaces, "Zeile 65535", ": ", a 255-byte message and CR LF.
 constexpr uint16_t kMaxLogLine = 11 + 2 + 255 + 2;
 
@@ -50,26 +50,27 @@ bool alreadyReported(DiagLog& log, uint16_t lineNumber, CountedString message) {
     return false;
 }
 
+uint8_t* appendCounted(uint8_t* out, CountedString text) {
+    const uint8_t* bytes = countedText(text);
+    for (uint8_t n = countedLength(text); n != 0; --n) *out++ = *bytes++;
+    return out;
+}
+
 uint16_t buildLogLine(const DiagLog& log, CountedString message, uint8_t* line) {
-    uint8_t label[11];
-    uint8_t labelLength = 0;
-    if (log.lineNumber == 0) {
-        for (uint8_t c : kFileLabel) label[labelLength++] = c;
-    } else {
-        for (uint8_t c : kLineLabel) label[labelLength++] = c;
-        labelLength = uint8_t(labelLength + formatDecimal(log.lineNumber, label + labelLength));
-    }
-    const uint8_t field = uint8_t(log.lineNumberWidth + 6);
-    uint16_t n = 0;
-    for (uint8_t pad = labelLength; pad < field; ++pad) line[n++] = ' ';
-    for (uint8_t i = 0; i < labelLength; ++i) line[n++] = label[i];
-    line[n++] = ':';
-    line[n++] = ' ';
-    const uint8_t* text = countedText(message);
-    for (uint8_t i = 0; i < countedLength(message); ++i) line[n++] = text[i];
-    line[n++] = '\r';
-    line[n++] = '\n';
-    return n;
+    const uint16_t number = log.lineNumber;
+    const CountedString label = number == 0 ? kFileLabel.get() : kLineLabel.get();
+    uint8_t labelLength = countedLength(label);
+    if (number != 0) labelLength = uint8_t(labelLength + decimalDigits(number));
+    uint8_t* out = line;
+    for (uint8_t pad = labelLength; pad < log.lineNumberWidth + 6; ++pad) *out++ = ' ';
+    out = appendCounted(out, label);
+    if (number != 0) out += formatDecimal(number, out);
+    *out++ = ':';
+    *out++ = ' ';
+    out = appendCounted(out, message);
+    *out++ = '\r';
+    *out++ = '\n';
+    return uint16_t(out - line);
 }
 
 }  // namespace
