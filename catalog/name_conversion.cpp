@@ -72,14 +72,19 @@ Conversion convertName(const uint8_t* text, uint16_t length, uint8_t* store, uin
     Conversion result{0, 0};
     uint16_t pos = 0;
     while (pos < length) {
-        const DecodedChar decoded = decodeCharacter(text + pos, uint16_t(length - pos));
-        pos = uint16_t(pos + decoded.taken);
-        if (decoded.unknown) result.flags |= UnknownChar;
+        uint8_t character = text[pos];
+        if (character < 0x80) {
+            ++pos;
+        } else {
+            const DecodedChar decoded = decodeCharacter(text + pos, uint16_t(length - pos));
+            pos = uint16_t(pos + decoded.taken);
+            if (decoded.unknown) result.flags |= UnknownChar;
+            character = decoded.character;
+        }
         if (outPos == kNameStoreSize) {
             result.flags |= StoreFull;   // this character and the rest are lost
             break;
         }
-        uint8_t character = decoded.character;
         if (character == '\t') {
             character = ' ';
         } else if (character < 0x20) {
