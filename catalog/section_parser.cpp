@@ -56,13 +56,14 @@ void parseSections(Catalog& catalog, DiagLog& log) {
         rest = line.next;
         cursor.nextLineStart = rest.pos;
 
-        TextRange trimmed = trimLine(text, lineStart, contentEnd);
+        TextRange trimmed{lineStart, line.length};
         for (;;) {
+            // What BOMs hid may be blank or begin with further BOMs.
+            trimmed = trimLine(text, trimmed.pos, uint16_t(trimmed.pos + trimmed.left));
             const TextRange afterBoms = skipBoms(text, trimmed);
             if (afterBoms.pos == trimmed.pos) break;
             logDiagnostic(log, kMsgBomAtLineStart);
-            // What the BOMs hid may be blank or begin with further BOMs.
-            trimmed = trimLine(text, afterBoms.pos, uint16_t(afterBoms.pos + afterBoms.left));
+            trimmed = afterBoms;
         }
         if (trimmed.left == 0) continue;
 
