@@ -22,15 +22,10 @@ bool normalizeGenre(Catalog& catalog, uint16_t start, uint8_t length, uint8_t& n
     uint8_t sharpS = 0;
     for (uint8_t i = 0; i < length; ++i)
         if (text[i] == kSharpS) ++sharpS;
-
-    if (sharpS == 0) {
-        for (uint8_t i = 0; i < length; ++i) text[i] = toUpperCp437(text[i]);
-        newLength = length;
-        return true;
-    }
     if (catalog.nameStoreFree + sharpS > kNameStoreSize) return false;
 
     // Each ß grows into two bytes: rewrite from the end so no byte is overwritten unread.
+    // Without one, this upper-cases in place.
     catalog.nameStoreFree = uint16_t(catalog.nameStoreFree + sharpS);
     uint8_t to = uint8_t(length + sharpS);
     for (uint8_t from = length; from-- > 0;) {
