@@ -70,14 +70,14 @@ DecodedChar decodeCharacter(const uint8_t* text, uint16_t left) {
 
 Conversion convertName(const uint8_t* text, uint16_t length, uint8_t* store, uint16_t outPos) {
     Conversion result{0, 0};
-    uint16_t pos = 0;
-    while (pos < length) {
-        uint8_t character = text[pos];
+    const uint8_t* const stop = text + length;
+    while (text != stop) {
+        uint8_t character = *text;
         if (character < 0x80) {
-            ++pos;
+            ++text;
         } else {
-            const DecodedChar decoded = decodeCharacter(text + pos, uint16_t(length - pos));
-            pos = uint16_t(pos + decoded.taken);
+            const DecodedChar decoded = decodeCharacter(text, uint16_t(stop - text));
+            text += decoded.taken;
             if (decoded.unknown) result.flags |= UnknownChar;
             character = decoded.character;
         }
@@ -92,7 +92,7 @@ Conversion convertName(const uint8_t* text, uint16_t length, uint8_t* store, uin
         }
         store[outPos++] = character;
         if (++result.count == kMaxNameChars) {
-            if (pos < length) result.flags |= Truncated;
+            if (text != stop) result.flags |= Truncated;
             break;
         }
     }
