@@ -41,11 +41,6 @@ void startProgram(Program& program) {
     dosDelete(kLaunchFileName);   // a missing file is no error
     recoverPendingSave();         // completes a save whose last rename never happened
 
-    catalog.nameStoreFree = 0;
-    program.log.logOpen = false;
-    catalog.lineNumberWidth = 1;
-    catalog.parserState = BeforeFirstSection;
-
     if (!loadCatalog(catalog, program.log)) {
         finishLog(program.log);
         failStart(program, kIniUnreadable);

@@ -1,12 +1,40 @@
+// Questions about the catalogue as a whole, asked once it is loaded.
 #include "catalog/catalog.h"
 
-void initEntry(Catalog& catalog, uint16_t nameOffset, uint8_t nameLength) {
-    CatalogEntry& entry = catalog.entries[catalog.entryCount];
-    entry.nameOffset = nameOffset;
-    entry.nameLength = nameLength;
-    entry.bodyStart = catalog.nextLineStart;
-    entry.bodyLength = 0;
-    entry.kind = Title;
-    entry.groupNumber = 0;
-    entry.genreNumber = 0;
+bool sameBytes(const uint8_t* a, const uint8_t* b, uint8_t length) {
+    for (; length != 0; --length)
+        if (*a++ != *b++) return false;
+    return true;
+}
+
+namespace {
+
+// Equal names give equal digests, and most different names different ones, so that few
+// pairs of the up to 8128 need their bytes compared.
+uint8_t nameDigest(const Catalog& catalog, const CatalogEntry& entry) {
+    uint8_t digest = entry.kind == Group;   // titles and groups are never compared
+    const uint8_t* name = catalog.nameStore + entry.nameOffset;
+    for (uint8_t n = entry.nameLength; n != 0; --n) digest = uint8_t(digest * 31 + *name++);
+    return digest;
+}
+
+}  // namespace
+
+void findDuplicateNames(Catalog& catalog) {
+    const uint8_t count = catalog.entryCount;
+    uint8_t digests[kMaxEntries + 1];
+    for (uint8_t e = 1; e <= count; ++e) digests[e] = nameDigest(catalog, catalog.entries[e]);
+    for (uint8_t i = 1; i <= count; ++i) {
+        for (uint8_t j = uint8_t(i + 1); j <= count; ++j) {
+            if (digests[i] != digests[j]) continue;
+            const CatalogEntry& a = catalog.entries[i];
+            const CatalogEntry& b = catalog.entries[j];
+            // Titles are compared with titles, grouped or not; groups only with groups.
+            if ((a.kind == Group) != (b.kind == Group) || a.nameLength != b.nameLength) continue;
+            if (sameBytes(catalog.nameStore + a.nameOffset, catalog.nameStore + b.nameOffset, a.nameLength)) {
+                catalog.duplicateNames = true;
+                return;
+            }
+        }
+    }
 }

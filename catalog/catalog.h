@@ -20,24 +20,17 @@ enum EntryKind : uint8_t {
     GroupedTitle = 2,   // a startable title inside a group
 };
 
-// Where the section parser stands between two lines.
-enum ParserState : uint8_t {
-    InSection = 0,            // after a title header: command lines extend its body
-    Discarding = 1,           // command lines are passed over silently
-    BeforeFirstSection = 2,   // no header read yet
-    AfterGroupEnd = 3,        // after "[-]"
-    UnderGroupHeader = 4,     // after a group header, before the next header
-};
-
+// The 16-bit fields first, so that the record packs into 10 bytes without padding.
 struct CatalogEntry {
     uint16_t nameOffset;      // display name in the name store (code page 437)
-    uint8_t nameLength;       // 0..70
     uint16_t bodyStart;       // first byte after the header line and its line end
     uint16_t bodyLength;      // up to and including the last command line's line end; 0: none
+    uint8_t nameLength;       // 0..70
     EntryKind kind;
     EntryNumber groupNumber;  // the group header of a GroupedTitle, else 0
     uint8_t genreNumber;      // 1..genreCount, 0 for none; always 0 for a Group
 };
+static_assert(sizeof(CatalogEntry) == 10, "an entry takes 10 bytes on both targets");
 
 struct GenreSlot {
     uint16_t offset;          // upper-case genre name in the name store
@@ -67,17 +60,11 @@ struct Catalog {
     bool duplicateNames;
     bool iniTooLarge;         // the file was longer than the buffer; its tail was not loaded
     bool renamePending;       // the last save left its data in TESSARIX.TMP
-
-    // Used only while loading.
-    uint16_t lineNumber;      // INI line being parsed, from 1; 0 for file-level problems
-    uint8_t lineNumberWidth;  // decimal digits of the INI's line count
-    EntryNumber openGroup;    // group whose header was read last and not yet closed
-    ParserState parserState;
-    uint16_t nextLineStart;   // start of the line after the current header, for initEntry
 };
 
 inline bool isTitle(const CatalogEntry& entry) { return entry.kind != Group; }
 
-// Fills entry `entryCount` (just counted by the parser) with the given display name and
-// a body starting after the current header line; kind Title, no group, no genre.
-void initEntry(Catalog& catalog, uint16_t nameOffset, uint8_t nameLength);
+// True when the `length` bytes at `a` and at `b` are the same.
+bool sameBytes(const uint8_t* a, const uint8_t* b, uint8_t length);
+// Sets duplicateNames when two titles, or two groups, have identical names.
+void findDuplicateNames(Catalog& catalog);

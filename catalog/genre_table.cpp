@@ -7,12 +7,6 @@ namespace {
 
 constexpr uint8_t kSharpS = 0xE1;
 
-bool sameBytes(const uint8_t* a, const uint8_t* b, uint8_t length) {
-    for (uint8_t i = 0; i < length; ++i)
-        if (a[i] != b[i]) return false;
-    return true;
-}
-
 }  // namespace
 
 uint8_t toUpperCp437(uint8_t character) {
@@ -28,15 +22,10 @@ bool normalizeGenre(Catalog& catalog, uint16_t start, uint8_t length, uint8_t& n
     uint8_t sharpS = 0;
     for (uint8_t i = 0; i < length; ++i)
         if (text[i] == kSharpS) ++sharpS;
-
-    if (sharpS == 0) {
-        for (uint8_t i = 0; i < length; ++i) text[i] = toUpperCp437(text[i]);
-        newLength = length;
-        return true;
-    }
     if (catalog.nameStoreFree + sharpS > kNameStoreSize) return false;
 
     // Each ß grows into two bytes: rewrite from the end so no byte is overwritten unread.
+    // Without one, this upper-cases in place.
     catalog.nameStoreFree = uint16_t(catalog.nameStoreFree + sharpS);
     uint8_t to = uint8_t(length + sharpS);
     for (uint8_t from = length; from-- > 0;) {

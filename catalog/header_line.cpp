@@ -1,6 +1,7 @@
 // Header lines: the marks after "]", the three reasons to throw a line away, "[-]", and
 // the entry limit, before the title or group steps build the entry.
 #include "catalog/header_text.h"
+#include "catalog/name_conversion.h"
 #include "catalog/parser_messages.h"
 #include "catalog/section_headers.h"
 
@@ -23,7 +24,36 @@ bool hasInnerBracket(const uint8_t* text, uint16_t start, uint16_t end) {
 
 }  // namespace
 
-bool readHeaderLine(Catalog& catalog, DiagLog& log, TextRange trimmed) {
+CatalogEntry& initEntry(SectionCursor& cursor, uint16_t start, uint16_t end) {
+    Catalog& catalog = cursor.catalog;
+    end = dropTrailingBlanks(catalog.iniBuffer, start, end);
+    const ConvertedName name = copyName(catalog, cursor.log, start, uint16_t(end - start));
+    CatalogEntry& entry = catalog.entries[catalog.entryCount];
+    entry.nameOffset = name.start;
+    entry.nameLength = name.length;
+    entry.bodyStart = cursor.nextLineStart;
+    entry.bodyLength = 0;
+    entry.kind = Title;
+    entry.groupNumber = 0;
+    entry.genreNumber = 0;
+    return entry;
+}
+
+bool reportEmptyOrBlank(DiagLog& log, const uint8_t* text, uint16_t start, uint16_t end) {
+    if (start == end) {
+        logDiagnostic(log, kMsgEmptyName);
+        return false;
+    }
+    if (onlyBlanks(text, start, end)) {
+        logDiagnostic(log, kMsgBlankName);
+        return false;
+    }
+    return true;
+}
+
+bool readHeaderLine(SectionCursor& cursor, TextRange trimmed) {
+    Catalog& catalog = cursor.catalog;
+    DiagLog& log = cursor.log;
     const uint8_t* text = catalog.iniBuffer;
     const uint16_t open = trimmed.pos;
     const uint16_t end = uint16_t(open + trimmed.left);
@@ -33,32 +63,32 @@ bool readHeaderLine(Catalog& catalog, DiagLog& log, TextRange trimmed) {
     --close;
 
     if (const CountedString reason = discardReason(text, trimmed, close, marks)) {
-        logDiagnostic(log, catalog, reason);
-        catalog.parserState = Discarding;   // ends the body before it; the group stays open
+        logDiagnostic(log, reason);
+        cursor.parserState = Discarding;   // ends the body before it; the group stays open
         return true;
     }
-    if (hasInnerBracket(text, uint16_t(open + 1), close)) logDiagnostic(log, catalog, kMsgExtraBrackets);
+    if (hasInnerBracket(text, uint16_t(open + 1), close)) logDiagnostic(log, kMsgExtraBrackets);
 
     if (text[open + 1] == '-') {
         if (close == open + 2) {   // "[-]"
-            if (marks != 0) logDiagnostic(log, catalog, kMsgMarksOnGroupEnd);
-            if (catalog.openGroup == 0) logDiagnostic(log, catalog, kMsgGroupEndWithoutGroup);
-            catalog.openGroup = 0;
-            catalog.parserState = AfterGroupEnd;
+            if (marks != 0) logDiagnostic(log, kMsgMarksOnGroupEnd);
+            if (cursor.openGroup == 0) logDiagnostic(log, kMsgGroupEndWithoutGroup);
+            cursor.openGroup = 0;
+            cursor.parserState = AfterGroupEnd;
             return true;
         }
-        logDiagnostic(log, catalog, kMsgDashWithText);   // a title whose name begins with "-"
+        logDiagnostic(log, kMsgDashWithText);   // a title whose name begins with "-"
     }
 
     if (catalog.entryCount == kMaxEntries) {
-        logDiagnostic(log, catalog, kMsgTooManyEntries);
+        logDiagnostic(log, kMsgTooManyEntries);
         return false;
     }
-    catalog.parserState = InSection;
+    cursor.parserState = InSection;
     ++catalog.entryCount;
     if (text[open + 1] == '+')
-        readGroupHeader(catalog, log, uint16_t(open + 2), close, uint8_t(marks));
+        readGroupHeader(cursor, uint16_t(open + 2), close, uint8_t(marks));
     else
-        readTitleHeader(catalog, log, uint16_t(open + 1), close, uint8_t(marks));
+        readTitleHeader(cursor, uint16_t(open + 1), close, uint8_t(marks));
     return true;
 }

@@ -1,4 +1,5 @@
-// Small scans over a piece of a header line in the INI buffer, [start, end).
+// Small scans over a piece of a header line in the INI buffer, [start, end). Out of line:
+// every header step uses them, and one copy of each keeps TESSARIX.COM small.
 #pragma once
 #include <stdint.h>
 
@@ -6,28 +7,11 @@
 inline bool isBlank(uint8_t byte) { return byte == ' ' || byte == '\t'; }
 
 // The position of the first `byte` in [start, end), or `end` when there is none.
-inline uint16_t findByte(const uint8_t* text, uint16_t start, uint16_t end, uint8_t byte) {
-    while (start != end && text[start] != byte) ++start;
-    return start;
-}
-
-inline uint16_t skipLeadingBlanks(const uint8_t* text, uint16_t start, uint16_t end) {
-    while (start != end && isBlank(text[start])) ++start;
-    return start;
-}
-
+uint16_t findByte(const uint8_t* text, uint16_t start, uint16_t end, uint8_t byte);
+uint16_t skipLeadingBlanks(const uint8_t* text, uint16_t start, uint16_t end);
 // The end of [start, end) without its trailing blanks.
-inline uint16_t dropTrailingBlanks(const uint8_t* text, uint16_t start, uint16_t end) {
-    while (end != start && isBlank(text[end - 1])) --end;
-    return end;
-}
-
+uint16_t dropTrailingBlanks(const uint8_t* text, uint16_t start, uint16_t end);
 // True for an empty piece too; callers tell "empty" apart first.
-inline bool onlyBlanks(const uint8_t* text, uint16_t start, uint16_t end) {
-    return skipLeadingBlanks(text, start, end) == end;
-}
-
+bool onlyBlanks(const uint8_t* text, uint16_t start, uint16_t end);
 // A non-empty piece that starts or ends with a blank.
-inline bool blankAtEdge(const uint8_t* text, uint16_t start, uint16_t end) {
-    return start != end && (isBlank(text[start]) || isBlank(text[end - 1]));
-}
+bool blankAtEdge(const uint8_t* text, uint16_t start, uint16_t end);

@@ -1,6 +1,8 @@
 // The line routines: where a line ends, BOMs at a line start, and which lines are commands.
 #include "catalog/ini_lines.h"
 
+#include "catalog/byte_scan.h"
+
 namespace {
 
 constexpr uint8_t kLf = 0x0A;
@@ -12,22 +14,16 @@ bool isLetter(uint8_t byte, uint8_t lowerCase) { return (byte | 0x20) == lowerCa
 }  // namespace
 
 SplitLine splitLine(const uint8_t* text, TextRange range) {
-    SplitLine line{0, range};
-    while (line.next.left != 0) {
-        const uint8_t byte = text[line.next.pos];
-        ++line.next.pos;
-        --line.next.left;
-        if (byte == kLf) break;
-        if (byte == kCr) {
-            if (line.next.left != 0 && text[line.next.pos] == kLf) {
-                ++line.next.pos;
-                --line.next.left;
-            }
-            break;
-        }
-        ++line.length;
+    const uint8_t* const start = text + range.pos;
+    const uint8_t* const stop = start + range.left;
+    const uint8_t* at = skipPlainWords(start, stop, 0);
+    while (at != stop && (*at > kCr || (*at != kLf && *at != kCr))) ++at;
+    const uint16_t length = uint16_t(at - start);
+    if (at != stop) {
+        if (*at++ == kCr && at != stop && *at == kLf) ++at;
     }
-    return line;
+    const uint16_t taken = uint16_t(at - start);
+    return {length, {uint16_t(range.pos + taken), uint16_t(range.left - taken)}};
 }
 
 TextRange skipBoms(const uint8_t* text, TextRange range) {

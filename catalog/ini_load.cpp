@@ -5,6 +5,7 @@
 #include "catalog/section_parser.h"
 #include "common/counted_string.h"
 #include "common/file_names.h"
+#include "common/format_decimal.h"
 #include "platform/platform.h"
 
 namespace {
@@ -18,6 +19,10 @@ constexpr CountedLiteral kTooLarge{"INI größer als 32 KB - Rest wird ignoriert
 constexpr CountedLiteral kHasNul{"Null-Zeichen (Code 0) - INI vermutlich beschädigt"};
 constexpr CountedLiteral kNotCrlf{"Zeilenenden nicht durchgehend CRLF (DOS-Standard)"};
 constexpr CountedLiteral kNoFinalNewline{"Datei endet ohne Zeilenumbruch"};
+constexpr CountedLiteral kNotUtf8{"INI ist nicht UTF-8 - bitte als UTF-8 speichern"};
+
+// The census's messages, indexed by bit (HasNul first), reported in this order.
+constexpr CountedString kCensusMessages[] = {kHasNul.get(), kNotCrlf.get(), kNoFinalNewline.get(), kNotUtf8.get()};
 
 // The end of the last complete line among the first `count` bytes, 0 when there is none.
 // A CR in the buffer's last byte may be the first half of a CR LF whose LF was not read,
@@ -40,7 +45,10 @@ uint16_t withoutTrailingCtrlZ(const uint8_t* buffer, uint16_t end) {
 }  // namespace
 
 bool loadCatalog(Catalog& catalog, DiagLog& log) {
-    catalog.lineNumber = 0;   // everything reported here concerns the whole file
+    // Everything reported before the parse concerns the whole file, and until the lines
+    // are counted a label is as wide as for a one-digit count.
+    log.lineNumber = 0;
+    log.lineNumberWidth = 1;
 
     FileHandle handle;
     if (!dosOpenRead(kIniFileName, handle)) return false;
@@ -48,7 +56,7 @@ bool loadCatalog(Catalog& catalog, DiagLog& log) {
     uint16_t got = 0;
     if (!dosRead(handle, catalog.iniBuffer, kIniBufferSize, got)) {
         dosClose(handle);
-        logDiagnostic(log, catalog, kReadError);
+        logDiagnostic(log, kReadError);
         return false;
     }
 
@@ -65,12 +73,10 @@ bool loadCatalog(Catalog& catalog, DiagLog& log) {
     catalog.storedEnd = kept;
     catalog.textEnd = withoutTrailingCtrlZ(catalog.iniBuffer, kept);
 
-    const uint8_t census = scanLineEnds(catalog);
-    if (catalog.iniTooLarge) logDiagnostic(log, catalog, kTooLarge);
-    if (census & HasNul) logDiagnostic(log, catalog, kHasNul);
-    if (census & NotCrlf) logDiagnostic(log, catalog, kNotCrlf);
-    if (census & NoFinalNewline) logDiagnostic(log, catalog, kNoFinalNewline);
-    checkUtf8(catalog, log);
+    const TextCensus census = takeCensus(catalog.iniBuffer, catalog.textEnd);
+    log.lineNumberWidth = decimalDigits(census.lines);
+    if (catalog.iniTooLarge) logDiagnostic(log, kTooLarge);
+    logFlagMessages(log, census.flags, kCensusMessages);
 
     parseSections(catalog, log);
     return true;

@@ -5,15 +5,21 @@
 #include "catalog/catalog.h"
 #include "diag/diag_log.h"
 
-enum LineCensus : uint8_t {
+enum CensusFlags : uint8_t {
     HasNul = 1,
     NotCrlf = 2,
     NoFinalNewline = 4,
+    NotUtf8 = 8,
 };
 
-// False only when the INI cannot be opened or reading it fails.
+struct TextCensus {
+    uint16_t lines;   // LF, CR LF and a lone CR end one each; a last line without one counts
+    uint8_t flags;    // CensusFlags
+};
+
+// Fills a zero-filled catalogue from TESSARIX.INI and reports its problems to `log`, which
+// is then still open for finishLog. False only when the INI cannot be opened or reading
+// it fails.
 bool loadCatalog(Catalog& catalog, DiagLog& log);
-// Census of [0, textEnd): the LineCensus flags; sets lineNumberWidth.
-uint8_t scanLineEnds(Catalog& catalog);
-// Reports at most one diagnostic when [0, textEnd) is not well-formed UTF-8.
-void checkUtf8(const Catalog& catalog, DiagLog& log);
+// The census of the text [0, end) in one pass.
+TextCensus takeCensus(const uint8_t* text, uint16_t end);

@@ -1,7 +1,9 @@
-// The census of the INI's line ends: NUL bytes, line ends other than CR LF, a missing
-// final line end, and the line count whose digits size the log's line labels.
+// The census of the INI text in one pass: NUL bytes, line ends other than CR LF, a missing
+// final line end, whether it is well-formed UTF-8, and the line count whose digits size
+// the log's line labels.
+#include "catalog/byte_scan.h"
 #include "catalog/ini_load.h"
-#include "common/format_decimal.h"
+#include "catalog/utf8_check.h"
 
 namespace {
 
@@ -10,22 +12,35 @@ constexpr uint8_t kCr = 0x0D;
 
 }  // namespace
 
-uint8_t scanLineEnds(Catalog& catalog) {
-    const uint8_t* text = catalog.iniBuffer;
-    const uint16_t end = catalog.textEnd;
+TextCensus takeCensus(const uint8_t* text, uint16_t end) {
     uint8_t flags = 0;
     uint16_t lines = 0;   // at most one line per byte, so 32768 at most
-    for (uint16_t pos = 0; pos < end; ++pos) {
-        const uint8_t byte = text[pos];
-        if (byte == 0) {
+    const uint8_t* at = text;
+    const uint8_t* const stop = text + end;
+    while (at != stop) {
+        const uint8_t byte = *at++;
+        if (uint8_t(byte - (kCr + 1)) < 0x80 - (kCr + 1)) {   // nearly every byte of an INI
+            at = skipPlainWords(at, stop, kHighBits);
+            continue;
+        }
+        if (byte >= 0x80) {
+            // The continuation bytes of a sequence are none of NUL, CR and LF, so passing
+            // over them misses nothing; after the first fault only line ends still count.
+            if (flags & NotUtf8) continue;
+            const uint8_t taken = wellFormedLength(at - 1, uint16_t(stop - at + 1));
+            if (taken == 0)
+                flags |= NotUtf8;
+            else
+                at += taken - 1;
+        } else if (byte == 0) {
             flags |= HasNul;
         } else if (byte == kLf) {
             ++lines;
             flags |= NotCrlf;
         } else if (byte == kCr) {
             ++lines;
-            if (pos + 1 < end && text[pos + 1] == kLf)
-                ++pos;
+            if (at != stop && *at == kLf)
+                ++at;
             else
                 flags |= NotCrlf;
         }
@@ -34,6 +49,5 @@ uint8_t scanLineEnds(Catalog& catalog) {
         ++lines;
         flags |= NoFinalNewline;
     }
-    catalog.lineNumberWidth = decimalDigits(lines);
-    return flags;
+    return {lines, flags};
 }

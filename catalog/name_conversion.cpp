@@ -70,16 +70,21 @@ DecodedChar decodeCharacter(const uint8_t* text, uint16_t left) {
 
 Conversion convertName(const uint8_t* text, uint16_t length, uint8_t* store, uint16_t outPos) {
     Conversion result{0, 0};
-    uint16_t pos = 0;
-    while (pos < length) {
-        const DecodedChar decoded = decodeCharacter(text + pos, uint16_t(length - pos));
-        pos = uint16_t(pos + decoded.taken);
-        if (decoded.unknown) result.flags |= UnknownChar;
+    const uint8_t* const stop = text + length;
+    while (text != stop) {
+        uint8_t character = *text;
+        if (character < 0x80) {
+            ++text;
+        } else {
+            const DecodedChar decoded = decodeCharacter(text, uint16_t(stop - text));
+            text += decoded.taken;
+            if (decoded.unknown) result.flags |= UnknownChar;
+            character = decoded.character;
+        }
         if (outPos == kNameStoreSize) {
             result.flags |= StoreFull;   // this character and the rest are lost
             break;
         }
-        uint8_t character = decoded.character;
         if (character == '\t') {
             character = ' ';
         } else if (character < 0x20) {
@@ -87,7 +92,7 @@ Conversion convertName(const uint8_t* text, uint16_t length, uint8_t* store, uin
         }
         store[outPos++] = character;
         if (++result.count == kMaxNameChars) {
-            if (pos < length) result.flags |= Truncated;
+            if (text != stop) result.flags |= Truncated;
             break;
         }
     }
@@ -99,11 +104,6 @@ ConvertedName copyName(Catalog& catalog, DiagLog& log, uint16_t textStart, uint1
     const Conversion converted =
         convertName(catalog.iniBuffer + textStart, textLength, catalog.nameStore, start);
     catalog.nameStoreFree = uint16_t(start + converted.count);
-    logFlagMessages(log, catalog, converted.flags, kNameFlagMessages);
+    logFlagMessages(log, converted.flags, kNameFlagMessages);
     return {start, converted.count, converted.flags};
-}
-
-void logFlagMessages(DiagLog& log, const Catalog& catalog, uint8_t flags, const CountedString* messages) {
-    for (uint8_t bit = 0; flags != 0; ++bit, flags = uint8_t(flags >> 1))
-        if (flags & 1) logDiagnostic(log, catalog, messages[bit]);
 }

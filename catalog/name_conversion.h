@@ -46,8 +46,6 @@ ConvertedName copyName(Catalog& catalog, DiagLog& log, uint16_t textStart, uint1
 // Converts `length` UTF-8 bytes at `text` into `store` from `outPos` on (the store is
 // kNameStoreSize bytes); reports nothing.
 Conversion convertName(const uint8_t* text, uint16_t length, uint8_t* store, uint16_t outPos);
-// Reports messages[bit] for every bit set in `flags`, lowest bit first.
-void logFlagMessages(DiagLog& log, const Catalog& catalog, uint8_t flags, const CountedString* messages);
 // Upper-cases a converted genre text that ends at nameStoreFree, in place; each ß becomes
 // "SS". False, changing nothing, when the store has no room for the growth.
 bool normalizeGenre(Catalog& catalog, uint16_t start, uint8_t length, uint8_t& newLength);

@@ -1,7 +1,6 @@
 // The diagnostics of the section grammar. Each text exists once, so the log can tell
 // repeats on one line apart by address.
 #pragma once
-#include "catalog/catalog.h"
 #include "common/counted_string.h"
 
 inline constexpr CountedLiteral kMsgBomAtLineStart{"Unsichtbare Kennung (BOM) am Zeilenanfang"};

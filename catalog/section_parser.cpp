@@ -23,54 +23,58 @@ TextRange trimLine(const uint8_t* text, uint16_t start, uint16_t end) {
     return TextRange{start, uint16_t(end - start)};
 }
 
-// `line` is the untrimmed line with its line end.
-void readContentLine(Catalog& catalog, DiagLog& log, TextRange line) {
+// `line` is the untrimmed line with its line end, `contentEnd` where that line end begins.
+void readContentLine(SectionCursor& cursor, TextRange line, uint16_t contentEnd) {
+    Catalog& catalog = cursor.catalog;
     const CommandLine command = isCommandLine(catalog.iniBuffer, line);
     if (!command.isCommand) return;
-    if (catalog.parserState != InSection) {
-        const CountedString message = kStrayContentMessages[catalog.parserState];
-        if (message) logDiagnostic(log, catalog, message);
-        catalog.parserState = Discarding;
+    if (cursor.parserState != InSection) {
+        const CountedString message = kStrayContentMessages[cursor.parserState];
+        if (message) logDiagnostic(cursor.log, message);
+        cursor.parserState = Discarding;
         return;
     }
     // The body reaches to this line's line end; passive lines before it stay inside.
     CatalogEntry& entry = catalog.entries[catalog.entryCount];
-    entry.bodyLength = uint16_t(catalog.nextLineStart - entry.bodyStart);
+    entry.bodyLength = uint16_t(cursor.nextLineStart - entry.bodyStart);
     // Measured from the command start: blanks before it count, BOMs do not.
-    if (splitLine(catalog.iniBuffer, command.start).length > kMaxBatchLine)
-        logDiagnostic(log, catalog, kMsgBatchLineTooLong);
+    if (contentEnd - command.start.pos > kMaxBatchLine)
+        logDiagnostic(cursor.log, kMsgBatchLineTooLong);
 }
 
 }  // namespace
 
 void parseSections(Catalog& catalog, DiagLog& log) {
+    SectionCursor cursor{catalog, log, 0, 0, BeforeFirstSection};
     const uint8_t* text = catalog.iniBuffer;
     TextRange rest{0, catalog.textEnd};
     while (rest.left != 0) {
-        ++catalog.lineNumber;
+        ++log.lineNumber;
         const uint16_t lineStart = rest.pos;
         const SplitLine line = splitLine(text, rest);
+        const uint16_t contentEnd = uint16_t(lineStart + line.length);
         rest = line.next;
-        catalog.nextLineStart = rest.pos;
+        cursor.nextLineStart = rest.pos;
 
-        TextRange trimmed = trimLine(text, lineStart, uint16_t(lineStart + line.length));
+        TextRange trimmed{lineStart, line.length};
         for (;;) {
+            // What BOMs hid may be blank or begin with further BOMs.
+            trimmed = trimLine(text, trimmed.pos, uint16_t(trimmed.pos + trimmed.left));
             const TextRange afterBoms = skipBoms(text, trimmed);
             if (afterBoms.pos == trimmed.pos) break;
-            logDiagnostic(log, catalog, kMsgBomAtLineStart);
-            // What the BOMs hid may be blank or begin with further BOMs.
-            trimmed = trimLine(text, afterBoms.pos, uint16_t(afterBoms.pos + afterBoms.left));
+            logDiagnostic(log, kMsgBomAtLineStart);
+            trimmed = afterBoms;
         }
         if (trimmed.left == 0) continue;
 
         if (text[trimmed.pos] == '[') {
-            if (!readHeaderLine(catalog, log, trimmed)) return;   // entry table full
+            if (!readHeaderLine(cursor, trimmed)) return;   // entry table full
         } else {
-            readContentLine(catalog, log, TextRange{lineStart, uint16_t(rest.pos - lineStart)});
+            readContentLine(cursor, TextRange{lineStart, uint16_t(rest.pos - lineStart)}, contentEnd);
         }
     }
-    if (catalog.openGroup != 0) {
-        catalog.lineNumber = 0;
-        logDiagnostic(log, catalog, kMsgGroupNotClosed);
+    if (cursor.openGroup != 0) {
+        log.lineNumber = 0;
+        logDiagnostic(log, kMsgGroupNotClosed);
     }
 }

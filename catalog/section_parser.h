@@ -1,5 +1,6 @@
 // The section grammar: builds the entries from the loaded text [0, textEnd) and reports
-// every deviation from the format under its line number. It cannot fail.
+// every deviation from the format under its line number, counting log.lineNumber up from
+// where it stands. It cannot fail.
 #pragma once
 #include "catalog/catalog.h"
 #include "diag/diag_log.h"

@@ -17,13 +17,13 @@ uint8_t storeGenre(Catalog& catalog, DiagLog& log, uint16_t start, uint16_t end)
     }
     uint8_t length = 0;
     if (!normalizeGenre(catalog, genre.start, genre.length, length)) {
-        logDiagnostic(log, catalog, kMsgNameStoreFull);
+        logDiagnostic(log, kMsgNameStoreFull);
         catalog.nameStoreFree = genre.start;
         return 0;
     }
     const GenreLookup lookup = findOrAddGenre(catalog, genre.start, length);
     if (!lookup.ok) {   // findOrAddGenre has given the bytes back
-        logDiagnostic(log, catalog, kMsgTooManyGenres);
+        logDiagnostic(log, kMsgTooManyGenres);
         return 0;
     }
     return lookup.number;
@@ -31,39 +31,34 @@ uint8_t storeGenre(Catalog& catalog, DiagLog& log, uint16_t start, uint16_t end)
 
 }  // namespace
 
-void readTitleHeader(Catalog& catalog, DiagLog& log, uint16_t start, uint16_t end, uint8_t marks) {
+void readTitleHeader(SectionCursor& cursor, uint16_t start, uint16_t end, uint8_t marks) {
+    Catalog& catalog = cursor.catalog;
+    DiagLog& log = cursor.log;
     const uint8_t* text = catalog.iniBuffer;
     uint16_t nameEnd = end;
     uint16_t genreStart = 0;
     uint16_t genreEnd = 0;   // equal to genreStart: no genre
     if (start != end) {
         nameEnd = findByte(text, start, end, ';');
-        if (nameEnd != start && onlyBlanks(text, start, nameEnd)) logDiagnostic(log, catalog, kMsgBlankName);
-        if (blankAtEdge(text, start, end)) logDiagnostic(log, catalog, kMsgBlankAtBracket);
+        if (nameEnd != start && onlyBlanks(text, start, nameEnd)) logDiagnostic(log, kMsgBlankName);
+        if (blankAtEdge(text, start, end)) logDiagnostic(log, kMsgBlankAtBracket);
         if (nameEnd != end) {
             const uint16_t textStart = uint16_t(nameEnd + 1);
-            if (textStart == end) {
-                logDiagnostic(log, catalog, kMsgEmptyName);
-            } else if (onlyBlanks(text, textStart, end)) {
-                logDiagnostic(log, catalog, kMsgBlankName);
-            } else {
+            if (reportEmptyOrBlank(log, text, textStart, end)) {
                 // Blanks around the ";" and before "]" are dropped without a word.
                 genreStart = skipLeadingBlanks(text, textStart, end);
                 genreEnd = dropTrailingBlanks(text, genreStart, end);
-                if (findByte(text, textStart, end, ';') != end) logDiagnostic(log, catalog, kMsgSeveralSemicolons);
+                if (findByte(text, textStart, end, ';') != end) logDiagnostic(log, kMsgSeveralSemicolons);
             }
         }
     }
-    if (nameEnd == start) logDiagnostic(log, catalog, kMsgEmptyName);
+    if (nameEnd == start) logDiagnostic(log, kMsgEmptyName);
 
     // Leading blanks stay part of the name.
-    nameEnd = dropTrailingBlanks(text, start, nameEnd);
-    const ConvertedName name = copyName(catalog, log, start, uint16_t(nameEnd - start));
-    initEntry(catalog, name.start, name.length);
-    CatalogEntry& entry = catalog.entries[catalog.entryCount];
-    if (catalog.openGroup != 0) {
+    CatalogEntry& entry = initEntry(cursor, start, nameEnd);
+    if (cursor.openGroup != 0) {
         entry.kind = GroupedTitle;
-        entry.groupNumber = catalog.openGroup;
+        entry.groupNumber = cursor.openGroup;
     }
     if (genreStart != genreEnd) entry.genreNumber = storeGenre(catalog, log, genreStart, genreEnd);
     catalog.markerLevels[catalog.entryCount] = marks;

@@ -9,8 +9,8 @@ namespace {
 
 constexpr uint8_t kHeader[] = "TESSARIX.INI - DIAGNOSE\r\n\r\n";
 constexpr uint16_t kHeaderLength = sizeof(kHeader) - 1;
-constexpr uint8_t kLineLabel[] = {'Z', 'e', 'i', 'l', 'e', ' '};
-constexpr uint8_t kFileLabel[] = {'D', 'a', 't', 'e', 'i'};
+constexpr CountedLiteral kLineLabel{"Zeile "};
+constexpr CountedLiteral kFileLabel{"Datei"};
 // Spaces, "Zeile 65535", ": ", a 255-byte message and CR LF.
 constexpr uint16_t kMaxLogLine = 11 + 2 + 255 + 2;
 
@@ -50,38 +50,44 @@ bool alreadyReported(DiagLog& log, uint16_t lineNumber, CountedString message) {
     return false;
 }
 
-uint16_t buildLogLine(const Catalog& catalog, CountedString message, uint8_t* line) {
-    uint8_t label[11];
-    uint8_t labelLength = 0;
-    if (catalog.lineNumber == 0) {
-        for (uint8_t c : kFileLabel) label[labelLength++] = c;
-    } else {
-        for (uint8_t c : kLineLabel) label[labelLength++] = c;
-        labelLength = uint8_t(labelLength + formatDecimal(catalog.lineNumber, label + labelLength));
-    }
-    const uint8_t field = uint8_t(catalog.lineNumberWidth + 6);
-    uint16_t n = 0;
-    for (uint8_t pad = labelLength; pad < field; ++pad) line[n++] = ' ';
-    for (uint8_t i = 0; i < labelLength; ++i) line[n++] = label[i];
-    line[n++] = ':';
-    line[n++] = ' ';
-    const uint8_t* text = countedText(message);
-    for (uint8_t i = 0; i < countedLength(message); ++i) line[n++] = text[i];
-    line[n++] = '\r';
-    line[n++] = '\n';
-    return n;
+uint8_t* appendCounted(uint8_t* out, CountedString text) {
+    const uint8_t* bytes = countedText(text);
+    for (uint8_t n = countedLength(text); n != 0; --n) *out++ = *bytes++;
+    return out;
+}
+
+uint16_t buildLogLine(const DiagLog& log, CountedString message, uint8_t* line) {
+    const uint16_t number = log.lineNumber;
+    const CountedString label = number == 0 ? kFileLabel.get() : kLineLabel.get();
+    uint8_t labelLength = countedLength(label);
+    if (number != 0) labelLength = uint8_t(labelLength + decimalDigits(number));
+    uint8_t* out = line;
+    for (uint8_t pad = labelLength; pad < log.lineNumberWidth + 6; ++pad) *out++ = ' ';
+    out = appendCounted(out, label);
+    if (number != 0) out += formatDecimal(number, out);
+    *out++ = ':';
+    *out++ = ' ';
+    out = appendCounted(out, message);
+    *out++ = '\r';
+    *out++ = '\n';
+    return uint16_t(out - line);
 }
 
 }  // namespace
 
-void logDiagnostic(DiagLog& log, const Catalog& catalog, CountedString message) {
-    if (alreadyReported(log, catalog.lineNumber, message)) return;
+void logDiagnostic(DiagLog& log, CountedString message) {
+    if (alreadyReported(log, log.lineNumber, message)) return;
     ++log.diagnosticCount;
     if (log.logDisabled) return;
     if (!log.logOpen && !createLog(log)) return;
     uint8_t line[kMaxLogLine];
-    const uint16_t length = buildLogLine(catalog, message, line);
+    const uint16_t length = buildLogLine(log, message, line);
     if (!writeAll(log.logHandle, line, length)) disableLog(log);
+}
+
+void logFlagMessages(DiagLog& log, uint8_t flags, const CountedString* messages) {
+    for (uint8_t bit = 0; flags != 0; ++bit, flags = uint8_t(flags >> 1))
+        if (flags & 1) logDiagnostic(log, messages[bit]);
 }
 
 void finishLog(DiagLog& log) {
@@ -93,25 +99,5 @@ void finishLog(DiagLog& log) {
     if (log.logOpen) {
         dosClose(log.logHandle);
         log.logOpen = false;
-    }
-}
-
-void findDuplicateNames(Catalog& catalog) {
-    for (uint16_t i = 1; i <= catalog.entryCount; ++i) {
-        const CatalogEntry& a = catalog.entries[i];
-        for (uint16_t j = i + 1; j <= catalog.entryCount; ++j) {
-            const CatalogEntry& b = catalog.entries[j];
-            // Titles are compared with titles, grouped or not; groups only with groups.
-            if ((a.kind == Group) != (b.kind == Group)) continue;
-            if (a.nameLength != b.nameLength) continue;
-            uint8_t k = 0;
-            while (k < a.nameLength &&
-                   catalog.nameStore[a.nameOffset + k] == catalog.nameStore[b.nameOffset + k])
-                ++k;
-            if (k == a.nameLength) {
-                catalog.duplicateNames = true;
-                return;
-            }
-        }
     }
 }

@@ -3,7 +3,6 @@
 #pragma once
 #include <stdint.h>
 
-#include "catalog/catalog.h"
 #include "common/counted_string.h"
 #include "platform/platform.h"
 
@@ -16,6 +15,9 @@ enum IniStatus : uint8_t {
 inline constexpr uint8_t kDedupeCapacity = 32;
 
 struct DiagLog {
+    // The label of the next report: the INI line it concerns and how wide labels are.
+    uint16_t lineNumber;                      // from 1; 0 for a problem of the whole file
+    uint8_t lineNumberWidth;                  // decimal digits of the INI's line count
     uint16_t dedupeLine;                      // the line whose messages dedupeList holds
     CountedString dedupeList[kDedupeCapacity];
     uint8_t dedupeCount;
@@ -26,9 +28,9 @@ struct DiagLog {
     IniStatus iniStatus;
 };
 
-// Reports `message` (UTF-8) under catalog.lineNumber, once per message and line.
-void logDiagnostic(DiagLog& log, const Catalog& catalog, CountedString message);
+// Reports `message` (UTF-8) under lineNumber, once per message and line.
+void logDiagnostic(DiagLog& log, CountedString message);
+// Reports messages[bit] for every bit set in `flags`, lowest bit first.
+void logFlagMessages(DiagLog& log, uint8_t flags, const CountedString* messages);
 // Closes the log, or deletes it when nothing was reported (then the status is Clean).
 void finishLog(DiagLog& log);
-// Sets catalog.duplicateNames when two titles, or two groups, have identical names.
-void findDuplicateNames(Catalog& catalog);

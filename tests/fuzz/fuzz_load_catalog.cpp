@@ -43,8 +43,6 @@ struct LoadState {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     auto state = std::make_unique<LoadState>();
     Catalog& catalog = state->catalog;
-    catalog.lineNumberWidth = 1;
-    catalog.parserState = BeforeFirstSection;
     memoryFiles() = MemoryFiles{data, size, 0, {}};
 
     if (!loadCatalog(catalog, state->log)) fail("loading from memory failed");

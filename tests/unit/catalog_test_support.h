@@ -58,15 +58,8 @@ inline uint8_t decimalWidth(unsigned value) {
     return digits;
 }
 
-// A catalogue as start-up leaves it before loading: all zero, lineNumberWidth 1, parser
-// before the first section.
-inline std::unique_ptr<Catalog> freshCatalog() {
-    auto catalog = std::make_unique<Catalog>();
-    catalog->nameStoreFree = 0;
-    catalog->lineNumberWidth = 1;
-    catalog->parserState = BeforeFirstSection;
-    return catalog;
-}
+// A catalogue as the program starts with it: all zero.
+inline std::unique_ptr<Catalog> freshCatalog() { return std::make_unique<Catalog>(); }
 
 inline DiagLog freshLog() {
     DiagLog log{};
@@ -75,7 +68,7 @@ inline DiagLog freshLog() {
 }
 
 // Puts `bytes` (at most 32768) into the INI buffer as loading does: storedEnd after all of
-// them, textEnd before the trailing Ctrl-Z run, lineNumberWidth from the line count.
+// them, textEnd before the trailing Ctrl-Z run.
 inline void putIniText(Catalog& catalog, std::string_view bytes) {
     if (bytes.size() > kIniBufferSize) ADD_FAILURE() << "INI text longer than the buffer";
     const size_t size = bytes.size() < kIniBufferSize ? bytes.size() : kIniBufferSize;
@@ -84,7 +77,12 @@ inline void putIniText(Catalog& catalog, std::string_view bytes) {
     while (textEnd != 0 && bytes[textEnd - 1] == '\x1a') --textEnd;
     catalog.storedEnd = uint16_t(size);
     catalog.textEnd = uint16_t(textEnd);
-    catalog.lineNumberWidth = decimalWidth(lineCount(bytes.substr(0, textEnd)));
+}
+
+// The label width loading gives the log for the text in the INI buffer.
+inline uint8_t lineNumberWidthOf(const Catalog& catalog) {
+    const std::string_view text(reinterpret_cast<const char*>(catalog.iniBuffer), catalog.textEnd);
+    return decimalWidth(lineCount(text));
 }
 
 // The lines of TESSARIX.LOG in the current directory after its two header lines, without
@@ -191,6 +189,7 @@ struct ParsedText {
 inline ParsedText parseText(std::string_view bytes) {
     ParsedText result{freshCatalog(), freshLog(), {}, {}};
     putIniText(*result.catalog, bytes);
+    result.log.lineNumberWidth = lineNumberWidthOf(*result.catalog);
     parseSections(*result.catalog, result.log);
     finishLog(result.log);
     result.entries = entrySummaries(*result.catalog);

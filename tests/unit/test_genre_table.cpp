@@ -47,7 +47,7 @@ protected:
     void SetUp() override {
         catalog = std::make_unique<Catalog>();
         log.logDisabled = true;
-        catalog->lineNumber = 1;
+        log.lineNumber = 1;
         copy("Doom");   // a name before the genres, so that no genre starts at 0
     }
 

@@ -40,7 +40,7 @@ protected:
     std::vector<std::string> fileLevelMessages() {
         finishLog(log);
         std::vector<std::string> messages;
-        const std::string label = std::string(catalog->lineNumberWidth + 1, ' ') + "Datei: ";
+        const std::string label = std::string(log.lineNumberWidth + 1, ' ') + "Datei: ";
         for (const std::string& line : readLogFile()) {
             if (line.compare(line.find_first_not_of(' '), 6, "Zeile ") == 0) break;
             EXPECT_EQ(line.substr(0, label.size()), label) << line;
@@ -121,7 +121,7 @@ TEST_F(LoadCatalogTest, AnEmptyIniLoadsWithoutAnyDiagnostic) {
     writeFile("TESSARIX.INI", "");
     ASSERT_TRUE(load());
     EXPECT_EQ(log.diagnosticCount, 0);
-    EXPECT_EQ(catalog->lineNumberWidth, 1);
+    EXPECT_EQ(log.lineNumberWidth, 1);
     EXPECT_EQ(catalog->entryCount, 0);
 }
 
@@ -139,11 +139,32 @@ TEST_F(LoadCatalogTest, SetsTheLabelWidthFromTheLineCount) {
     for (int i = 0; i < 8; ++i) ini += "echo\r\n";
     writeFile("TESSARIX.INI", ini + "echo");
     ASSERT_TRUE(load());
-    EXPECT_EQ(catalog->lineNumberWidth, 2);
+    EXPECT_EQ(log.lineNumberWidth, 2);
     finishLog(log);
     const std::vector<std::string> lines = readLogFile();
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines[0], "   Datei: " + kNoFinalNewline);
+}
+
+TEST_F(LoadCatalogTest, TheLabelWidthIsTheDigitsOfTheLineCount) {
+    struct Case {
+        std::string ini;
+        uint8_t width;
+    } cases[] = {
+        {"", 1}, {std::string(9 * 2, ' '), 1}, {"\r\n", 1}, {std::string(9, '\n'), 1},
+        {std::string(10, '\n'), 2}, {std::string(99, '\n'), 2}, {std::string(100, '\n'), 3},
+        {std::string(9999, '\n'), 4}, {std::string(10000, '\n'), 5},
+        {std::string(32768, '\n'), 5},   // the most lines a full buffer can hold
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.ini.size());
+        catalog = freshCatalog();
+        log = freshLog();
+        writeFile("TESSARIX.INI", c.ini);
+        ASSERT_TRUE(load());
+        EXPECT_EQ(log.lineNumberWidth, c.width);
+        finishLog(log);
+    }
 }
 
 TEST_F(LoadCatalogTest, AFailingReadFailsWithOneLogLine) {

@@ -1,4 +1,4 @@
-// Unit tests of the line-end census: its flags and the line count behind lineNumberWidth.
+// Unit tests of the census of the INI text: its line-end flags and its line count.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -8,33 +8,16 @@
 
 namespace {
 
-struct Census {
-    uint8_t flags;
-    uint8_t width;
-};
-
 // The census of `text`, of which the first `textEnd` bytes are the text.
-Census censusOf(const std::string& text, size_t textEnd = std::string::npos) {
-    auto catalog = std::make_unique<Catalog>();
-    catalog->lineNumberWidth = 1;
-    std::copy(text.begin(), text.end(), catalog->iniBuffer);
-    catalog->textEnd = uint16_t(textEnd == std::string::npos ? text.size() : textEnd);
-    const uint8_t flags = scanLineEnds(*catalog);
-    return {flags, catalog->lineNumberWidth};
+TextCensus censusOf(const std::string& text, size_t textEnd = std::string::npos) {
+    auto buffer = std::make_unique<uint8_t[]>(kIniBufferSize);
+    std::copy(text.begin(), text.end(), buffer.get());
+    return takeCensus(buffer.get(), uint16_t(textEnd == std::string::npos ? text.size() : textEnd));
 }
 
-// The line count (0..10) that the census finds, read off lineNumberWidth: that many lines
-// after 10 - count empty CR LF lines make exactly 10, the first count with two digits.
-int linesCounted(const std::string& text) {
-    for (int pad = 0; pad <= 10; ++pad) {
-        std::string padded;
-        for (int i = 0; i < pad; ++i) padded += "\r\n";
-        if (censusOf(padded + text).width == 2) return 10 - pad;
-    }
-    return -1;
-}
+int linesCounted(const std::string& text) { return censusOf(text).lines; }
 
-TEST(ScanLineEnds, FlagsAndLineCount) {
+TEST(TakeCensus, FlagsAndLineCount) {
     struct Case {
         const char* what;
         std::string text;
@@ -63,25 +46,42 @@ TEST(ScanLineEnds, FlagsAndLineCount) {
     }
 }
 
-TEST(ScanLineEnds, StopsAtTextEnd) {
+TEST(TakeCensus, StopsAtTextEnd) {
     // The LF of the CR LF lies past textEnd, so the CR ends the text alone.
     EXPECT_EQ(censusOf("A\r\n", 2).flags, NotCrlf);
     // A NUL past textEnd is not looked at.
     EXPECT_EQ(censusOf(std::string("A\r\n\0", 4), 3).flags, 0);
 }
 
-TEST(ScanLineEnds, WidthIsTheDigitsOfTheLineCount) {
-    struct Case {
-        int lines;
-        uint8_t width;
-    } cases[] = {{0, 1}, {9, 1}, {10, 2}, {99, 2}, {100, 3}, {9999, 4}, {10000, 5}, {16384, 5}};
-    for (const Case& c : cases) {
+TEST(TakeCensus, CountsUpToAFullBufferOfLines) {
+    for (int lines : {0, 9, 10, 99, 100, 9999, 10000, 16384}) {
         std::string text;
-        for (int i = 0; i < c.lines; ++i) text += "\r\n";
-        EXPECT_EQ(censusOf(text).width, c.width) << c.lines << " lines";
+        for (int i = 0; i < lines; ++i) text += "\r\n";
+        EXPECT_EQ(censusOf(text).lines, lines);
     }
     // The most lines a full buffer can hold: one LF each.
-    EXPECT_EQ(censusOf(std::string(32768, '\n')).width, 5);
+    EXPECT_EQ(censusOf(std::string(32768, '\n')).lines, 32768);
+}
+
+TEST(TakeCensus, PassesOverUtf8WithoutMissingALineEnd) {
+    struct Case {
+        const char* what;
+        std::string text;
+        uint8_t flags;
+        uint16_t lines;
+    } cases[] = {
+        {"umlauts", "[\xC3\xA4]\r\n\xE2\x94\x80\r\n", 0, 2},
+        {"a cut sequence before CR LF", "\xC3\r\nA\r\n", NotUtf8, 2},
+        {"a lead byte before a lone LF", "\xE2\x94\nA\r\n", NotUtf8 | NotCrlf, 2},
+        {"NUL after a fault", std::string("\xFF\0\r\n", 4), NotUtf8 | HasNul, 1},
+        {"a cut sequence at the end", "A\r\n\xF0\x9F", NotUtf8 | NoFinalNewline, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const TextCensus census = censusOf(c.text);
+        EXPECT_EQ(census.flags, c.flags);
+        EXPECT_EQ(census.lines, c.lines);
+    }
 }
 
 }  // namespace

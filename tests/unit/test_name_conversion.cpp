@@ -183,7 +183,7 @@ protected:
     void SetUp() override {
         catalog = std::make_unique<Catalog>();
         log.logDisabled = true;   // count and dedupe only; no TESSARIX.LOG
-        catalog->lineNumber = 7;
+        log.lineNumber = 7;
     }
 
     // Places `utf8` in the INI buffer at `at` and copies it as a name.
@@ -236,7 +236,7 @@ TEST_F(CopyName, FullStoreStoresNothingAndReportsOncePerLine) {
     EXPECT_EQ(genre.length, 0);
     EXPECT_EQ(genre.flags, StoreFull);
     EXPECT_EQ(log.diagnosticCount, 1);
-    catalog->lineNumber = 8;
+    log.lineNumber = 8;
     copy("Doom");
     EXPECT_EQ(log.diagnosticCount, 2);
     EXPECT_EQ(reported(), (std::vector<CountedString>{kMsgNameStoreFull}));
@@ -275,12 +275,12 @@ TEST(LogFlagMessages, ReportsEachSetBitOfAnyTable) {
     auto catalog = std::make_unique<Catalog>();
     DiagLog log{};
     log.logDisabled = true;
-    catalog->lineNumber = 3;
-    logFlagMessages(log, *catalog, 5, messages);
+    log.lineNumber = 3;
+    logFlagMessages(log, 5, messages);
     ASSERT_EQ(log.dedupeCount, 2);
     EXPECT_EQ(log.dedupeList[0], first.get());
     EXPECT_EQ(log.dedupeList[1], third.get());
-    logFlagMessages(log, *catalog, 0, messages);
+    logFlagMessages(log, 0, messages);
     EXPECT_EQ(log.diagnosticCount, 2);
 }
 

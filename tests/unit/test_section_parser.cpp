@@ -289,6 +289,7 @@ TEST_F(BodyPositionTest, StopsAtTextEndWhateverFollows) {
         ParsedText parsed{freshCatalog(), freshLog(), {}, {}};
         putIniText(*parsed.catalog, ini);
         parsed.catalog->textEnd = c.textEnd;
+        parsed.log.lineNumberWidth = lineNumberWidthOf(*parsed.catalog);
         parseSections(*parsed.catalog, parsed.log);
         finishLog(parsed.log);
         EXPECT_EQ(entrySummaries(*parsed.catalog), c.entries);

@@ -13,17 +13,23 @@
 
 #include "catalog/ini_load.h"
 #include "catalog/utf8_check.h"
+#include "tests/unit/catalog_test_support.h"
 
 namespace {
 
 using Bytes = std::vector<uint8_t>;
 
-uint16_t firstBad(const Bytes& text) {
-    // Exactly sized, so a sanitizer build catches a look past the end.
-    const std::unique_ptr<uint8_t[]> copy(new uint8_t[text.size() + 1]);
+// Exactly sized, so a sanitizer build catches a look past the end.
+std::unique_ptr<uint8_t[]> exactCopy(const Bytes& text) {
+    std::unique_ptr<uint8_t[]> copy(new uint8_t[text.size()]);
     std::copy(text.begin(), text.end(), copy.get());
-    return findBadUtf8(copy.get(), uint16_t(text.size()));
+    return copy;
 }
+
+uint16_t firstBad(const Bytes& text) { return findBadUtf8(exactCopy(text).get(), uint16_t(text.size())); }
+
+// The census of the INI text, which checks the encoding in the same pass as the line ends.
+TextCensus censusOf(const Bytes& text) { return takeCensus(exactCopy(text).get(), uint16_t(text.size())); }
 
 TEST(FindBadUtf8, RejectsAndAccepts) {
     struct Case {
@@ -122,6 +128,12 @@ TEST(FindBadUtf8, AgreesWithPythonsStrictDecoder) {
     for (const Bytes& c : cases) {
         ASSERT_TRUE(in >> expected);
         EXPECT_EQ(firstBad(c), expected) << ::testing::PrintToString(c);
+        // The census passes over whole sequences: it must agree, and still see every line end.
+        const TextCensus census = censusOf(c);
+        EXPECT_EQ((census.flags & NotUtf8) != 0, expected != c.size()) << ::testing::PrintToString(c);
+        const std::string asText(c.begin(), c.end());
+        EXPECT_EQ(census.lines, catalog_test::lineCount(asText)) << ::testing::PrintToString(c);
+        EXPECT_EQ((census.flags & HasNul) != 0, asText.find('\0') != std::string::npos);
         ++compared;
     }
     EXPECT_EQ(compared, cases.size());
@@ -129,23 +141,15 @@ TEST(FindBadUtf8, AgreesWithPythonsStrictDecoder) {
     std::filesystem::remove(output);
 }
 
-TEST(CheckUtf8, LooksOnlyAtTheTextAndReportsAtFileLevel) {
-    // ä whose second byte lies past textEnd: a sequence cut short by the end of the text.
+TEST(CensusUtf8, LooksOnlyAtTheText) {
+    // ä whose second byte lies past the end: a sequence cut short by the end of the text.
     struct Case {
-        uint16_t textEnd;
-        uint16_t reports;
-    } cases[] = {{2, 0}, {1, 1}, {0, 0}};
-    for (const Case& c : cases) {
-        auto catalog = std::make_unique<Catalog>();
-        catalog->lineNumberWidth = 1;
-        catalog->iniBuffer[0] = 0xC3;
-        catalog->iniBuffer[1] = 0xA4;
-        catalog->textEnd = c.textEnd;
-        DiagLog log{};
-        log.logDisabled = true;   // count only; nothing to write
-        checkUtf8(*catalog, log);
-        EXPECT_EQ(log.diagnosticCount, c.reports) << "textEnd " << c.textEnd;
-    }
+        uint16_t end;
+        bool notUtf8;
+    } cases[] = {{2, false}, {1, true}, {0, false}};
+    const uint8_t text[] = {0xC3, 0xA4};
+    for (const Case& c : cases)
+        EXPECT_EQ((takeCensus(text, c.end).flags & NotUtf8) != 0, c.notUtf8) << "end " << c.end;
 }
 
 }  // namespace
