@@ -1,15 +1,12 @@
 // The same steps, in the same order, as the menu's start-up around loading the
-// catalogue; if start-up changes how it prepares the loader, this follows it.
+// catalogue. The loader prepares itself; it needs a zero-filled catalogue and log, which
+// make_unique's value-initialisation gives.
 #include "programs/tessarix-check/menu_load.h"
 
 #include "catalog/ini_load.h"
 
 void loadAsTheMenuDoes(MenuLoad& load) {
     Catalog& catalog = load.catalog;
-    catalog.nameStoreFree = 0;
-    load.log.logOpen = false;
-    catalog.lineNumberWidth = 1;
-    catalog.parserState = BeforeFirstSection;
 
     load.loaded = loadCatalog(catalog, load.log);
     if (load.loaded) findDuplicateNames(catalog);

@@ -29,6 +29,8 @@ from pathlib import Path
 # The core folders; platform/, programs/ and tests/ hold no message of the program.
 CORE_FOLDERS = ["app", "browse", "catalog", "common", "diag", "launch", "persist", "screen"]
 LOG_FOLDERS = {"catalog", "diag"}
+# The log writes these before a message ("Zeile 12: ...", "Datei: ..."): framing, not messages.
+LOG_LINE_LABELS = {"kLineLabel", "kFileLabel"}
 DRAWING_FOLDER = "screen"
 KINDS = ("log", "screen", "console")
 
@@ -153,6 +155,8 @@ def extract(root: Path) -> list[Message]:
         for name, literals in counted:
             if folder == DRAWING_FOLDER and not re.search(rf"\b{name}\b", outside_drawing):
                 continue   # furniture of the screen: drawn there, posted by nobody
+            if folder in LOG_FOLDERS and name in LOG_LINE_LABELS:
+                continue
             where = f"{relative}: {name}"
             kind = "log" if folder in LOG_FOLDERS else "screen"
             data, escaped, raw = literal_bytes(literals, where)
