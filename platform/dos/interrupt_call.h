@@ -1,0 +1,79 @@
+// The one way into DOS and the BIOS: every INT 21h, 10h, 16h and 2Fh call (and the
+// raised INT 1Bh) fills a register block and hands it to interruptCall.
+#pragma once
+#include <stdint.h>
+
+// The registers a service reads and answers in, as the BIOS and DOS manuals list them
+// (SI is left out: none of the services used here reads it).
+struct InterruptRegisters {
+    uint16_t ax, bx, cx, dx, di;
+    uint16_t ds;    // in: DS, and ES, for the call; 0 means our own segment
+    uint16_t es;    // out: ES as the service left it, for answers in ES:BX
+    bool carry;     // out: CF, the failure flag of DOS's file services
+};
+
+// Which fields of the block a service reads besides AX (the template argument of
+// interruptCall). A register the service does not read is not loaded at all, so that a
+// call costs little more than the INT instruction it stands for.
+enum ServiceReads : uint8_t { kReadsBx = 1, kReadsCx = 2, kReadsDx = 4, kReadsDi = 8, kReadsDs = 16 };
+
+// interrupt_call.S. In: the block in the general registers, the interrupt's offset in
+// the vector table in the high half of EAX, DS in the high half of EDX (0: ours). Out:
+// AX with the service's flags in the high half of EAX, DX, and ES:BX in ECX; every
+// other register is kept.
+extern "C" void interruptEntry();
+
+// Runs `interrupt` with the block's registers and stores the answer (AX, BX, DX, ES and
+// CF) back into it. The carry flag is set when the service starts, so that a DOS (or a
+// resident program) that does not know a function and returns without touching CF reads
+// as a failure; none of the services used here reads CF as an input. EBX, ESI, EDI,
+// EBP, DS, ES and the stack are kept whatever the service does, and DF is clear
+// afterwards. Always inlined: the block then lives in registers.
+template <uint8_t reads>
+[[gnu::always_inline]] inline void interruptCall(uint8_t interrupt,
+                                                 InterruptRegisters& registers) {
+    uint32_t eax = static_cast<uint32_t>(interrupt) << 18 | registers.ax;
+    // ECX and EDX are overwritten by the answer anyway: when the service does not read
+    // them they go in with whatever they hold.
+    uint32_t ecx;
+    uint32_t edx;
+    if constexpr ((reads & kReadsCx) != 0) {
+        ecx = registers.cx;
+    } else {
+        asm volatile("" : "=c"(ecx));
+    }
+    if constexpr ((reads & (kReadsDx | kReadsDs)) != 0) {
+        edx = static_cast<uint32_t>((reads & kReadsDs) != 0 ? registers.ds : 0) << 16 |
+              ((reads & kReadsDx) != 0 ? registers.dx : 0);
+    } else {
+        asm volatile("" : "=d"(edx));
+    }
+    // EBX and EDI are kept by the routine: passed only when the service reads them.
+    if constexpr ((reads & kReadsBx) != 0 && (reads & kReadsDi) != 0) {
+        asm volatile("calll interruptEntry"
+                     : "+a"(eax), "+c"(ecx), "+d"(edx), "=@ccc"(registers.carry)
+                     : "b"(static_cast<uint32_t>(registers.bx)), "D"(static_cast<uint32_t>(registers.di))
+                     : "memory");
+    } else if constexpr ((reads & kReadsBx) != 0) {
+        asm volatile("calll interruptEntry"
+                     : "+a"(eax), "+c"(ecx), "+d"(edx), "=@ccc"(registers.carry)
+                     : "b"(static_cast<uint32_t>(registers.bx))
+                     : "memory");
+    } else if constexpr ((reads & kReadsDi) != 0) {
+        asm volatile("calll interruptEntry"
+                     : "+a"(eax), "+c"(ecx), "+d"(edx), "=@ccc"(registers.carry)
+                     : "D"(static_cast<uint32_t>(registers.di))
+                     : "memory");
+    } else {
+        asm volatile("calll interruptEntry" : "+a"(eax), "+c"(ecx), "+d"(edx), "=@ccc"(registers.carry) : : "memory");
+    }
+    registers.ax = static_cast<uint16_t>(eax);
+    registers.bx = static_cast<uint16_t>(ecx);
+    registers.es = static_cast<uint16_t>(ecx >> 16);
+    registers.dx = static_cast<uint16_t>(edx);
+}
+
+// DS:DX, DS:DI and friends take a pointer's offset: the .COM's one segment is DS=ES=SS.
+inline uint16_t offsetOf(const void* pointer) {
+    return static_cast<uint16_t>(reinterpret_cast<uintptr_t>(pointer));
+}
