@@ -3,8 +3,7 @@
 //
 // In: AX, BX, CX, DX, DI for the service; the high half of EAX the interrupt's offset in
 // the vector table, the high half of EDX the segment for DS and ES (0: ours).
-// Out: AX with the flags in the high half of EAX, DX, and ES:BX in ECX, as the service
-// left them.
+// Out: AX, DX and the flags as the service left them, ES:BX in ECX.
 //
 // The handler is reached through the vector table with PUSHF, CLI and a far call, which
 // is what INT does, so no INT instruction has to be patched with the number. Some video

@@ -19,8 +19,7 @@ enum ServiceReads : uint8_t { kReadsBx = 1, kReadsCx = 2, kReadsDx = 4, kReadsDi
 
 // interrupt_call.S. In: the block in the general registers, the interrupt's offset in
 // the vector table in the high half of EAX, DS in the high half of EDX (0: ours). Out:
-// AX with the service's flags in the high half of EAX, DX, and ES:BX in ECX; every
-// other register is kept.
+// AX, DX and the flags from the service, ES:BX in ECX; every other register is kept.
 extern "C" void interruptEntry();
 
 // Runs `interrupt` with the block's registers and stores the answer (AX, BX, DX, ES and
