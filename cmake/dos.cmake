@@ -30,7 +30,7 @@ set(TESSARIX_DOS_CXX_FLAGS
   -fno-stack-protector -fno-threadsafe-statics -fcf-protection=none -nostdlib
   -std=c++20 -fstack-usage -ffunction-sections
   -I${CMAKE_SOURCE_DIR}
-  ${TESSARIX_WARNINGS})
+  ${TESSARIX_CORE_WARNINGS})
 
 file(GLOB TESSARIX_DOS_SOURCES CONFIGURE_DEPENDS
   ${TESSARIX_DOS_DIR}/*.cpp
