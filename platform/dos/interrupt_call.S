@@ -3,7 +3,7 @@
 //
 // In: AX, BX, CX, DX, DI for the service; the high half of EAX the interrupt's offset in
 // the vector table, the high half of EDX the segment for DS and ES (0: ours).
-// Out: AX, DX and the flags as the service left them, ES:BX in ECX.
+// Out: ES:AX in EAX, BX:DX in EDX, and the flags, as the service left them.
 //
 // The handler is reached through the vector table with PUSHF, CLI and a far call, which
 // is what INT does, so no INT instruction has to be patched with the number. Some video
@@ -16,6 +16,7 @@
 interruptEntry:
     pushl   %ebp
     pushl   %ebx
+    pushl   %ecx
     pushl   %esi
     pushl   %edi
     pushw   %ds
@@ -38,13 +39,17 @@ interruptEntry:
     lcallw  *%ss:2(%esp)        // past the flags
     // The flags are the answer now: nothing below may change them.
     pushw   %es
+    pushw   %ax
+    popl    %eax
     pushw   %bx
-    popl    %ecx
+    pushw   %dx
+    popl    %edx
     leal    4(%esp), %esp       // drop the far address
     popw    %es
     popw    %ds
     popl    %edi
     popl    %esi
+    popl    %ecx
     popl    %ebx
     popl    %ebp
     cld

@@ -19,57 +19,62 @@ enum ServiceReads : uint8_t { kReadsBx = 1, kReadsCx = 2, kReadsDx = 4, kReadsDi
 
 // interrupt_call.S. In: the block in the general registers, the interrupt's offset in
 // the vector table in the high half of EAX, DS in the high half of EDX (0: ours). Out:
-// AX, DX and the flags from the service, ES:BX in ECX; every other register is kept.
+// ES:AX in EAX, BX:DX in EDX and the flags from the service; every other register is
+// kept. No service used here answers in both AX and ES, or both DX and BX.
 extern "C" void interruptEntry();
 
 // Runs `interrupt` with the block's registers and stores the answer (AX, BX, DX, ES and
 // CF) back into it. The carry flag is set when the service starts, so that a DOS (or a
 // resident program) that does not know a function and returns without touching CF reads
-// as a failure; none of the services used here reads CF as an input. EBX, ESI, EDI,
+// as a failure; none of the services used here reads CF as an input. EBX, ECX, ESI, EDI,
 // EBP, DS, ES and the stack are kept whatever the service does, and DF is clear
 // afterwards. Always inlined: the block then lives in registers.
 template <uint8_t reads>
 [[gnu::always_inline]] inline void interruptCall(uint8_t interrupt,
                                                  InterruptRegisters& registers) {
     uint32_t eax = static_cast<uint32_t>(interrupt) << 18 | registers.ax;
-    // ECX and EDX are overwritten by the answer anyway: when the service does not read
-    // them they go in with whatever they hold.
-    uint32_t ecx;
     uint32_t edx;
-    if constexpr ((reads & kReadsCx) != 0) {
-        ecx = registers.cx;
-    } else {
-        asm volatile("" : "=c"(ecx));
-    }
+    uint32_t ecx;
+    // EDX is overwritten by the answer anyway, and ECX is kept: a service that does not
+    // read them gets whatever they hold, which costs no instruction.
     if constexpr ((reads & (kReadsDx | kReadsDs)) != 0) {
         edx = static_cast<uint32_t>((reads & kReadsDs) != 0 ? registers.ds : 0) << 16 |
               ((reads & kReadsDx) != 0 ? registers.dx : 0);
     } else {
         asm volatile("" : "=d"(edx));
     }
-    // EBX and EDI are kept by the routine: passed only when the service reads them.
+    if constexpr ((reads & kReadsCx) != 0) {
+        ecx = registers.cx;
+    } else {
+        asm volatile("" : "=c"(ecx));
+    }
+    // EBX and EDI are the compiler's to keep: passed only when the service reads them.
     if constexpr ((reads & kReadsBx) != 0 && (reads & kReadsDi) != 0) {
         asm volatile("calll interruptEntry"
-                     : "+a"(eax), "+c"(ecx), "+d"(edx), "=@ccc"(registers.carry)
-                     : "b"(static_cast<uint32_t>(registers.bx)), "D"(static_cast<uint32_t>(registers.di))
+                     : "+a"(eax), "+d"(edx), "=@ccc"(registers.carry)
+                     : "c"(ecx), "b"(static_cast<uint32_t>(registers.bx)),
+                       "D"(static_cast<uint32_t>(registers.di))
                      : "memory");
     } else if constexpr ((reads & kReadsBx) != 0) {
         asm volatile("calll interruptEntry"
-                     : "+a"(eax), "+c"(ecx), "+d"(edx), "=@ccc"(registers.carry)
-                     : "b"(static_cast<uint32_t>(registers.bx))
+                     : "+a"(eax), "+d"(edx), "=@ccc"(registers.carry)
+                     : "c"(ecx), "b"(static_cast<uint32_t>(registers.bx))
                      : "memory");
     } else if constexpr ((reads & kReadsDi) != 0) {
         asm volatile("calll interruptEntry"
-                     : "+a"(eax), "+c"(ecx), "+d"(edx), "=@ccc"(registers.carry)
-                     : "D"(static_cast<uint32_t>(registers.di))
+                     : "+a"(eax), "+d"(edx), "=@ccc"(registers.carry)
+                     : "c"(ecx), "D"(static_cast<uint32_t>(registers.di))
                      : "memory");
     } else {
-        asm volatile("calll interruptEntry" : "+a"(eax), "+c"(ecx), "+d"(edx), "=@ccc"(registers.carry) : : "memory");
+        asm volatile("calll interruptEntry"
+                     : "+a"(eax), "+d"(edx), "=@ccc"(registers.carry)
+                     : "c"(ecx)
+                     : "memory");
     }
     registers.ax = static_cast<uint16_t>(eax);
-    registers.bx = static_cast<uint16_t>(ecx);
-    registers.es = static_cast<uint16_t>(ecx >> 16);
+    registers.es = static_cast<uint16_t>(eax >> 16);
     registers.dx = static_cast<uint16_t>(edx);
+    registers.bx = static_cast<uint16_t>(edx >> 16);
 }
 
 // DS:DX, DS:DI and friends take a pointer's offset: the .COM's one segment is DS=ES=SS.
