@@ -222,6 +222,9 @@ def main():
     com_size = (build / "TESSARIX.COM").stat().st_size
     spare = 0xFFFE - symbols["__stack_limit"]
     static_depth = static_stack_depth(build)
+    script = (ROOT / "platform/dos/tessarix_com.ld").read_text()
+    budgets = {name: int(re.search(name + r"\s*=\s*(\d+)", script).group(1))
+               for name in ("COM_SIZE_BUDGET", "SEGMENT_SPARE_BUDGET")}
 
     dos = dos_runs(build, work, symbols["__bss_end"])
 
@@ -254,7 +257,9 @@ def main():
         "",
         f"One DOSBox boot at `cycles=fixed 3000` (about a slow 386), core `normal`; each run {REPEATS} times,",
         "the median shown. Our probe (`tools/bench/probe.S`) starts the program, hands it the keys through",
-        "INT 16h and reads the timer (BIOS ticks and the PIT) at the start and at every key wait.",
+        "INT 16h and reads the timer (BIOS ticks and the PIT, 0.84 µs steps) at the start and at every key",
+        "wait. The baseline (`tools/bench/count_lines.S`, its loop compiled as TESSARIX.COM is) runs in the",
+        "same boot on the same file.",
         "",
         "| start-up, to the first key wait | TESSARIX.COM | baseline: open, read, count line ends | ratio |",
         "|---|---:|---:|---:|",
@@ -276,13 +281,13 @@ def main():
         "",
         "## Size and stack",
         "",
-        "| | figure | budget |",
-        "|---|---:|---:|",
-        f"| TESSARIX.COM | {com_size:,} bytes | at most 14,336 |",
-        f"| segment to spare above the stack reserve | {spare:,} bytes | at least 4,096 |",
-        f"| stack reserve | {symbols['STACK_RESERVE']:,} bytes | |",
-        f"| deepest stack, static (stack_depth.py) | {static_depth} bytes | |",
-        f"| deepest stack, measured in DOSBox (fill pattern, interrupts included) | {deepest} bytes | |",
+        "| | figure | budget the link asserts | goal |",
+        "|---|---:|---:|---:|",
+        f"| TESSARIX.COM | {com_size:,} bytes | at most {budgets['COM_SIZE_BUDGET']:,} | at most 14,336 |",
+        f"| segment to spare above the stack reserve | {spare:,} bytes | at least {budgets['SEGMENT_SPARE_BUDGET']:,} | at least 4,096 |",
+        f"| stack reserve | {symbols['STACK_RESERVE']:,} bytes | | |",
+        f"| deepest stack, static (stack_depth.py) | {static_depth} bytes | | |",
+        f"| deepest stack, measured in DOSBox (fill pattern, interrupts included) | {deepest} bytes | | |",
         "",
         "## Host build under callgrind",
         "",
