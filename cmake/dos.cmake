@@ -2,7 +2,7 @@
 # linked into one .COM image, as part of the default build.
 #
 # clang++ builds it: the whole program is optimised as one module (add_com_image's
-# WHOLE_PROGRAM, about 2.2 KB smaller than file by file), and the stack-depth check reads
+# WHOLE_PROGRAM, about 2 KB smaller than file by file), and the stack-depth check reads
 # clang's -fstack-usage files, whose names are the symbols. Without clang++, llvm-link and
 # opt there is no TESSARIX.COM and the configuration fails, rather than the scenarios
 # quietly running on one target only.
