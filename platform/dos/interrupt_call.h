@@ -35,14 +35,10 @@ template <uint8_t reads>
     uint32_t eax = static_cast<uint32_t>(interrupt) << 18 | registers.ax;
     uint32_t edx;
     uint32_t ecx;
-    // EDX is overwritten by the answer anyway, and ECX is kept: a service that does not
-    // read them gets whatever they hold, which costs no instruction.
-    if constexpr ((reads & (kReadsDx | kReadsDs)) != 0) {
-        edx = static_cast<uint32_t>((reads & kReadsDs) != 0 ? registers.ds : 0) << 16 |
-              ((reads & kReadsDx) != 0 ? registers.dx : 0);
-    } else {
-        asm volatile("" : "=d"(edx));
-    }
+    // EDX's high half is the call's DS, so it is always set; ECX is kept by the routine: a
+    // service that does not read CX gets whatever it holds, which costs no instruction.
+    edx = static_cast<uint32_t>((reads & kReadsDs) != 0 ? registers.ds : 0) << 16 |
+          ((reads & kReadsDx) != 0 ? registers.dx : 0);
     if constexpr ((reads & kReadsCx) != 0) {
         ecx = registers.cx;
     } else {
