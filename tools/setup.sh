@@ -2,8 +2,10 @@
 # Installs what building and testing need, from Debian's packages, when it is missing.
 set -euo pipefail
 
-packages=(cmake ninja-build g++ clang libclang-rt-14-dev libgtest-dev libncurses-dev dosbox python3 binutils
-          console-data python3-pil tmux)
+# llvm-14: llvm-link and opt for the whole-program build of TESSARIX.COM; valgrind: tools/bench.sh;
+# console-data and python3-pil: the README's screenshot; tmux: the terminal menu's test.
+packages=(cmake ninja-build g++ clang llvm-14 libclang-rt-14-dev libgtest-dev libncurses-dev dosbox python3 binutils
+          valgrind console-data python3-pil tmux)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

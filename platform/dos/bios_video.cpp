@@ -1,18 +1,14 @@
 // BIOS video services on INT 10h: set the mode, set the cursor shape.
+#include "platform/dos/interrupt_call.h"
 #include "platform/platform.h"
 
 namespace {
 
-// Some video BIOSes trash BP and the high halves of registers they do not answer in,
-// so BP is saved here and the compiler keeps nothing else in registers across the call.
 void videoCall(uint16_t ax, uint16_t cx) {
-    asm volatile("pushl %%ebp\n\t"
-                 "int $0x10\n\t"
-                 "popl %%ebp\n\t"
-                 "cld"
-                 : "+a"(ax), "+c"(cx)
-                 :
-                 : "ebx", "edx", "esi", "edi", "memory");
+    InterruptRegisters registers{};
+    registers.ax = ax;
+    registers.cx = cx;
+    interruptCall<kReadsCx>(0x10, registers);
 }
 
 }  // namespace

@@ -1,15 +1,17 @@
 // Console output and process exit on INT 21h.
+#include "platform/dos/interrupt_call.h"
 #include "platform/platform.h"
 
 void dosPrint(const char* dollarTerminated) {
-    uint16_t ax = 0x0900;   // AL comes back changed on some DOS versions
-    asm volatile("int $0x21\n\tcld"
-                 : "+a"(ax)
-                 : "d"(static_cast<uint16_t>(reinterpret_cast<uintptr_t>(dollarTerminated)))
-                 : "memory");
+    InterruptRegisters registers{};
+    registers.ax = 0x0900;
+    registers.dx = offsetOf(dollarTerminated);
+    interruptCall<kReadsDx>(0x21, registers);
 }
 
 void dosExit(uint8_t exitCode) {
-    asm volatile("int $0x21" : : "a"(static_cast<uint16_t>(0x4C00 | exitCode)) : "memory");
+    InterruptRegisters registers{};
+    registers.ax = static_cast<uint16_t>(0x4C00 | exitCode);
+    interruptCall<0>(0x21, registers);
     __builtin_unreachable();
 }

@@ -1,47 +1,37 @@
 // Interrupt vectors and DOS's Ctrl-Break checking on INT 21h, and raising INT 1Bh.
+#include "platform/dos/interrupt_call.h"
 #include "platform/platform.h"
 
 FarAddress dosGetVector(uint8_t interrupt) {
-    uint16_t ax = static_cast<uint16_t>(0x3500 | interrupt);
-    uint16_t segment;
-    uint16_t offset;
-    // The answer comes in ES:BX; ES must be DS again for the compiled code.
-    asm volatile("pushw %%es\n\t"
-                 "int $0x21\n\t"
-                 "movw %%es, %%cx\n\t"
-                 "popw %%es\n\t"
-                 "cld"
-                 : "+a"(ax), "=b"(offset), "=c"(segment));
-    return (static_cast<FarAddress>(segment) << 16) | offset;
+    InterruptRegisters registers{};
+    registers.ax = static_cast<uint16_t>(0x3500 | interrupt);
+    interruptCall<0>(0x21, registers);   // the answer comes in ES:BX
+    return (static_cast<FarAddress>(registers.es) << 16) | registers.bx;
 }
 
 void dosSetVector(uint8_t interrupt, FarAddress handler) {
-    // The handler goes in DS:DX; DS is ours again right after the call.
-    asm volatile("pushw %%ds\n\t"
-                 "movw %%cx, %%ds\n\t"
-                 "int $0x21\n\t"
-                 "popw %%ds\n\t"
-                 "cld"
-                 :
-                 : "a"(static_cast<uint16_t>(0x2500 | interrupt)),
-                   "c"(static_cast<uint16_t>(handler >> 16)),
-                   "d"(static_cast<uint16_t>(handler))
-                 : "memory");
+    InterruptRegisters registers{};
+    registers.ax = static_cast<uint16_t>(0x2500 | interrupt);
+    registers.ds = static_cast<uint16_t>(handler >> 16);   // the handler goes in DS:DX
+    registers.dx = static_cast<uint16_t>(handler);
+    interruptCall<kReadsDs | kReadsDx>(0x21, registers);
 }
 
 bool dosGetBreakCheck() {
-    uint16_t ax = 0x3300;
-    uint16_t dx = 0;
-    asm volatile("int $0x21\n\tcld" : "+a"(ax), "+d"(dx));
-    return (dx & 0xFF) != 0;   // DL: 0 off, 1 on
+    InterruptRegisters registers{};
+    registers.ax = 0x3300;
+    interruptCall<0>(0x21, registers);
+    return (registers.dx & 0xFF) != 0;   // DL: 0 off, 1 on
 }
 
 void dosSetBreakCheck(bool on) {
-    uint16_t ax = 0x3301;
-    uint16_t dx = on ? 1 : 0;
-    asm volatile("int $0x21\n\tcld" : "+a"(ax), "+d"(dx));
+    InterruptRegisters registers{};
+    registers.ax = 0x3301;
+    registers.dx = on ? 1 : 0;
+    interruptCall<kReadsDx>(0x21, registers);
 }
 
 void invokeCtrlBreak() {
-    asm volatile("int $0x1B\n\tcld" : : : "memory");
+    InterruptRegisters registers{};
+    interruptCall<0>(0x1B, registers);
 }

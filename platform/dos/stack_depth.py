@@ -13,6 +13,12 @@ import sys
 ROOT = "tessarixMain"
 RETURN_ADDRESS = 4            # calll pushes a 32-bit return address
 INTERRUPT_HEADROOM = 1024     # kept free for handlers that interrupt the deepest chain
+# Routines in assembly have no -fstack-usage line: their pushes, counted by hand.
+ASSEMBLY_FRAMES = {
+    # EBP, EBX, ECX, ESI, EDI, DS, ES, the far address, and the FLAGS, CS and IP of the
+    # simulated INT; the service's own use is the handlers' headroom.
+    "interruptEntry": 5 * 4 + 2 + 2 + 4 + 2 + 2 + 2,
+}
 
 CALL = re.compile(r"\t(call|jmp|j[a-z]+)\w*\s+([0-9a-f]+) <([^>+]+)(\+0x[0-9a-f]+)?>")
 INDIRECT_CALL = re.compile(r"\t(call|jmp)\w*\s+\*")   # a jmp may be a tail call
@@ -26,7 +32,7 @@ def run(*command):
 
 class CallGraph:
     def __init__(self):
-        self.frame = {}          # function -> bytes of its own frame, pushes included
+        self.frame = dict(ASSEMBLY_FRAMES)   # function -> bytes of its own frame, pushes included
         self.calls = {}          # function -> functions it calls or jumps to
         self.callsIndirectly = set()
         self.addressTaken = set()

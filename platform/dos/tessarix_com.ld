@@ -15,6 +15,12 @@ STACK_TOP = 0xFFFE;
 /* The largest .COM file that DOS loads. */
 COM_MAX_FILE_SIZE = 65279;
 
+/* Budgets that keep room for later changes: the file's size, and the part of the segment
+   left over above the stack reserve. A change that eats into either fails the link; the
+   aim is 14336 and 4096, to be set here once the image is that small. */
+COM_SIZE_BUDGET = 15872;
+SEGMENT_SPARE_BUDGET = 3584;
+
 SECTIONS
 {
     . = 0x100;   /* after the PSP */
@@ -42,4 +48,6 @@ SECTIONS
     ASSERT(SIZEOF(.init_array) == 0, "TESSARIX.COM: static constructors or destructors found; nothing would run them")
     ASSERT(__image_end - 0x100 <= COM_MAX_FILE_SIZE, "TESSARIX.COM: the image is too large for a .COM file")
     ASSERT(__stack_limit <= STACK_TOP, "TESSARIX.COM: code, data, .bss and the stack reserve do not fit in 64 KB")
+    ASSERT(__image_end - 0x100 <= COM_SIZE_BUDGET, "TESSARIX.COM: larger than COM_SIZE_BUDGET")
+    ASSERT(STACK_TOP - __stack_limit >= SEGMENT_SPARE_BUDGET, "TESSARIX.COM: less than SEGMENT_SPARE_BUDGET bytes of the segment to spare above the stack reserve")
 }

@@ -1,0 +1,110 @@
+# add_com_image: builds one DOS .COM image from C++ and assembly sources, for TESSARIX.COM
+# and DRIVER.COM alike: start-up code first, the linker script's layout and assertions,
+# and a size report after every link.
+#
+#   add_com_image(<target>
+#     OUTPUT <file.COM>  LINKER_SCRIPT <script.ld>  STARTUP <startup.S>
+#     SOURCES <.cpp and .S files>  COMPILER <c++ compiler>  FLAGS <C++ flags...>
+#     [OBJECT_DIR <dir>]
+#     [WHOLE_PROGRAM <symbols...>]   # clang only: one module, then -Oz; the symbols stay visible
+#     [STACK_CHECK <script.py>])     # clang only: the static stack-depth check after the link
+#
+# The objects are made by custom commands rather than a CMake target, so that none of the
+# host compiler's flags leak in and the real-mode compiler can differ from the host's.
+# With WHOLE_PROGRAM every C++ file is compiled to LLVM bitcode, the bitcode is linked into
+# one module, every symbol but the named ones is made internal, and the module is optimised
+# and compiled as a whole: inlining and dead-code removal then work across files.
+# Measured on TESSARIX.COM: about 2 KB (12 %) smaller than file by file.
+
+set(COM_IMAGE_REPORT ${CMAKE_CURRENT_LIST_DIR}/report_com_image.cmake)
+find_program(COM_IMAGE_LD NAMES ld.bfd ld DOC "GNU ld for the .COM images")
+find_program(COM_IMAGE_OBJDUMP NAMES objdump DOC "objdump for the stack-depth check")
+find_program(COM_IMAGE_LLVM_LINK NAMES llvm-link-14 llvm-link DOC "llvm-link for whole-program .COM builds")
+find_program(COM_IMAGE_OPT NAMES opt-14 opt DOC "LLVM opt for whole-program .COM builds")
+
+function(add_com_image target)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "OUTPUT;LINKER_SCRIPT;STARTUP;COMPILER;OBJECT_DIR;STACK_CHECK"
+                        "SOURCES;FLAGS;WHOLE_PROGRAM")
+  get_filename_component(name ${arg_OUTPUT} NAME)
+  if(NOT arg_OBJECT_DIR)
+    set(arg_OBJECT_DIR ${CMAKE_CURRENT_BINARY_DIR}/${target}_objects)
+  endif()
+  if(NOT COM_IMAGE_LD)
+    message(FATAL_ERROR "${name}: GNU ld not found")
+  endif()
+  if(arg_WHOLE_PROGRAM AND NOT (COM_IMAGE_LLVM_LINK AND COM_IMAGE_OPT))
+    message(FATAL_ERROR "${name}: llvm-link and opt (Debian package llvm-14) not found")
+  endif()
+  if(arg_STACK_CHECK AND NOT COM_IMAGE_OBJDUMP)
+    message(FATAL_ERROR "${name}: objdump for the stack-depth check not found")
+  endif()
+
+  set(objects "")
+  set(bitcode "")
+  foreach(source IN LISTS arg_STARTUP arg_SOURCES)
+    # Objects mirror the source tree: app/startup.cpp and platform/dos/startup.S both exist.
+    file(RELATIVE_PATH relative ${CMAKE_SOURCE_DIR} ${source})
+    set(object ${arg_OBJECT_DIR}/${relative}.o)
+    if(source MATCHES "\\.S$")
+      set(flags -m16 -march=i386)
+    elseif(arg_WHOLE_PROGRAM)
+      # Bitcode as the front end made it: all optimisation waits for the whole program.
+      set(object ${arg_OBJECT_DIR}/${relative}.bc)
+      set(flags ${arg_FLAGS} -flto -Xclang -disable-llvm-passes)
+    else()
+      set(flags ${arg_FLAGS})
+    endif()
+    get_filename_component(objectDir ${object} DIRECTORY)
+    add_custom_command(
+      OUTPUT ${object}
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${objectDir}
+      COMMAND ${arg_COMPILER} ${flags} -MD -MF ${object}.d -c ${source} -o ${object}
+      DEPENDS ${source}
+      DEPFILE ${object}.d
+      COMMENT "${name}: compiling ${relative}"
+      COMMAND_EXPAND_LISTS
+      VERBATIM)
+    if(object MATCHES "\\.bc$")
+      list(APPEND bitcode ${object})
+    else()
+      list(APPEND objects ${object})
+    endif()
+  endforeach()
+
+  if(arg_WHOLE_PROGRAM)
+    # The module is optimised once, by opt, and then only compiled to machine code, with the
+    # same code-generation flags as the files (a second optimisation run makes it larger).
+    set(module ${arg_OBJECT_DIR}/whole_program)
+    list(JOIN arg_WHOLE_PROGRAM "," visible)
+    add_custom_command(
+      OUTPUT ${module}.o
+      COMMAND ${COM_IMAGE_LLVM_LINK} ${bitcode} -o ${module}.linked.bc
+      COMMAND ${COM_IMAGE_OPT} -internalize-public-api-list=${visible}
+              "-passes=internalize,globaldce,default<Oz>" ${module}.linked.bc -o ${module}.bc
+      COMMAND ${arg_COMPILER} ${arg_FLAGS} -Xclang -disable-llvm-passes -Wno-unused-command-line-argument
+              -c ${module}.bc -o ${module}.o
+      DEPENDS ${bitcode}
+      COMMENT "${name}: optimising the whole program as one module"
+      COMMAND_EXPAND_LISTS
+      VERBATIM)
+    list(APPEND objects ${module}.o)
+  endif()
+
+  set(stackCheck "")
+  if(arg_STACK_CHECK)
+    set(stackCheck COMMAND ${Python3_EXECUTABLE} ${arg_STACK_CHECK}
+                   ${arg_LINKER_SCRIPT} ${COM_IMAGE_OBJDUMP} ${objects})
+  endif()
+  string(REGEX REPLACE "\\.[Cc][Oo][Mm]$" ".map" map ${arg_OUTPUT})
+  add_custom_command(
+    OUTPUT ${arg_OUTPUT}
+    BYPRODUCTS ${map}
+    COMMAND ${COM_IMAGE_LD} -m elf_i386 -T ${arg_LINKER_SCRIPT} --orphan-handling=error
+            -Map ${map} -o ${arg_OUTPUT} ${objects}
+    COMMAND ${CMAKE_COMMAND} -DCOM=${arg_OUTPUT} -DMAP=${map} -P ${COM_IMAGE_REPORT}
+    ${stackCheck}
+    DEPENDS ${objects} ${arg_LINKER_SCRIPT} ${COM_IMAGE_REPORT} ${arg_STACK_CHECK}
+    COMMENT "Linking ${name}"
+    VERBATIM)
+  add_custom_target(${target} ALL DEPENDS ${arg_OUTPUT})
+endfunction()

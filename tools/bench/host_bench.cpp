@@ -1,0 +1,95 @@
+// tessarix-bench DIR KEY...: runs the program once in DIR on the host machine with the keys
+// given as hex BIOS key codes, for tools/bench.sh under callgrind. The run is cut into
+// parts, each dumped by callgrind under its own name: "baseline" (one pass over
+// TESSARIX.INI's bytes counting line ends, as the plainest reader would: the load's
+// yardstick), "load" (loadCatalog), "wait" at every key wait (so the part before the first
+// wait is the start-up and each later one a key). CELLS.TXT gets the screen cells written
+// in each part from the first key wait on. Outside valgrind the dumps do nothing.
+#include <stdio.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+#include <valgrind/callgrind.h>
+
+#include "app/tessarix_main.h"
+#include "catalog/ini_load.h"
+#include "platform/host/host_machine.h"
+
+extern "C" {
+uint16_t __real__Z11biosReadKeyv();
+bool __real__Z11loadCatalogR7CatalogR7DiagLog(Catalog& catalog, DiagLog& log);
+void __real__Z7putCellhhhh(uint8_t row, uint8_t column, uint8_t character, uint8_t attribute);
+void __real__Z12putAttributehhh(uint8_t row, uint8_t column, uint8_t attribute);
+}
+
+namespace {
+
+std::vector<unsigned> cellsPerPart{0};
+
+}  // namespace
+
+extern "C" {
+
+[[gnu::noinline]] unsigned benchBaselineLineEnds(const unsigned char* bytes, size_t count) {
+    unsigned lineEnds = 0;
+    for (size_t i = 0; i < count; ++i) lineEnds += bytes[i] == '\n';
+    return lineEnds;
+}
+
+// The core's calls, redirected here by the linker (--wrap).
+uint16_t __wrap__Z11biosReadKeyv() {
+    CALLGRIND_DUMP_STATS_AT("wait");
+    cellsPerPart.push_back(0);
+    return __real__Z11biosReadKeyv();
+}
+
+bool __wrap__Z11loadCatalogR7CatalogR7DiagLog(Catalog& catalog, DiagLog& log) {
+    CALLGRIND_DUMP_STATS_AT("before load");
+    const bool loaded = __real__Z11loadCatalogR7CatalogR7DiagLog(catalog, log);
+    CALLGRIND_DUMP_STATS_AT("load");
+    return loaded;
+}
+
+void __wrap__Z7putCellhhhh(uint8_t row, uint8_t column, uint8_t character, uint8_t attribute) {
+    ++cellsPerPart.back();
+    __real__Z7putCellhhhh(row, column, character, attribute);
+}
+
+void __wrap__Z12putAttributehhh(uint8_t row, uint8_t column, uint8_t attribute) {
+    ++cellsPerPart.back();
+    __real__Z12putAttributehhh(row, column, attribute);
+}
+
+}  // extern "C"
+
+int main(int argc, char** argv) {
+    if (argc < 2 || ::chdir(argv[1]) != 0) {
+        fprintf(stderr, "usage: tessarix-bench DIR KEY...\n");
+        return 64;
+    }
+    std::ifstream ini("TESSARIX.INI", std::ios::binary);
+    const std::vector<unsigned char> bytes{std::istreambuf_iterator<char>(ini), {}};
+    CALLGRIND_DUMP_STATS_AT("before baseline");
+    const unsigned lineEnds = benchBaselineLineEnds(bytes.data(), bytes.size());
+    CALLGRIND_DUMP_STATS_AT("baseline");
+
+    std::vector<uint16_t> keys;
+    for (int i = 2; i < argc; ++i) keys.push_back(static_cast<uint16_t>(strtoul(argv[i], nullptr, 16)));
+    host::resetMachine();
+    host::setScriptedKeys(keys);
+    int exitCode = -1;
+    try {
+        tessarixMain();
+    } catch (const host::ProgramExit& exit) {
+        exitCode = exit.code;
+    }
+    FILE* cells = fopen("CELLS.TXT", "w");
+    if (!cells) return 70;
+    fprintf(cells, "exit %d\nlineends %u\n", exitCode, lineEnds);
+    for (unsigned count : cellsPerPart) fprintf(cells, "%u\n", count);
+    return fclose(cells) == 0 ? 0 : 70;
+}

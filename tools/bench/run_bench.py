@@ -1,0 +1,311 @@
+#!/usr/bin/env python3
+"""Measures TESSARIX.COM in DOSBox and the host build under callgrind, each figure beside its
+baseline from the same run, and writes BENCHMARKS.md. Run by tools/bench.sh.
+
+usage: run_bench.py BUILD_DIR OUT_MARKDOWN
+"""
+import datetime
+import glob
+import os
+import re
+import shutil
+import signal
+import statistics
+import struct
+import subprocess
+import sys
+import time
+from pathlib import Path
+
+HERE = Path(__file__).resolve().parent
+ROOT = HERE.parent.parent
+PIT_HZ = 1193182
+REPEATS = 3
+
+# The INIs: the maximal one (as large as the program reads whole, 128 titles) and smaller ones.
+SIZES = [("1 KB", 1024, 4), ("4 KB", 4096, 16), ("16 KB", 16384, 64), ("maximal", 32760, 128)]
+
+ESC, DOWN, PGDN, TAB, SPACE = 0x011B, 0x50E0, 0x51E0, 0x0F09, 0x3920
+LIST_ROWS = 17
+# One run through the keys: a Down inside the window, Downs to its last row, a Down that
+# scrolls, PgDn, Tab, Space, Esc. Index of each measured key in the list.
+KEYS = [DOWN] + [DOWN] * (LIST_ROWS - 2) + [DOWN, PGDN, TAB, SPACE, ESC]
+MEASURED = [("Down inside the window", 0), ("Down that scrolls", LIST_ROWS - 1),
+            ("PgDn", LIST_ROWS), ("Tab", LIST_ROWS + 1), ("Space (mark, saved into the INI)", LIST_ROWS + 2)]
+SPACE_INDEX = LIST_ROWS + 2
+
+DOSBOX_CONFIG = """\
+[sdl]
+fullscreen=false
+output=surface
+waitonerror=false
+[dosbox]
+machine=svga_s3
+memsize=16
+[cpu]
+core=normal
+cputype=386
+cycles=fixed 3000
+[mixer]
+nosound=true
+[speaker]
+pcspeaker=false
+tandy=off
+[sblaster]
+sbtype=none
+[gus]
+gus=false
+[midi]
+mpu401=none
+mididevice=none
+[dos]
+ems=false
+xms=false
+[autoexec]
+@echo off
+mount c "{tree}"
+c:
+call C:\\RUN.BAT
+exit
+"""
+
+
+def map_symbols(map_file):
+    text = Path(map_file).read_text()
+    symbols = {}
+    for name in ("__image_end", "__bss_start", "__bss_end", "__stack_limit", "STACK_RESERVE"):
+        match = re.search(r"(0x[0-9a-fA-F]+) +" + re.escape(name) + " = ", text)
+        symbols[name] = int(match.group(1), 16)
+    return symbols
+
+
+def static_stack_depth(build):
+    objects = sorted(glob.glob(str(build / "dos/platform/dos/*.S.o"))) + [str(build / "dos/whole_program.o")]
+    out = subprocess.run([sys.executable, str(ROOT / "platform/dos/stack_depth.py"),
+                          str(ROOT / "platform/dos/tessarix_com.ld"), "objdump", *objects],
+                         capture_output=True, text=True, check=True).stdout
+    return int(re.search(r"Deepest call chain: (\d+) bytes", out).group(1))
+
+
+def make_ini(size, entries, path):
+    subprocess.run([sys.executable, str(HERE / "make_ini.py"), str(size), str(entries), str(path)], check=True)
+
+
+def probe_in(program, tail, keys, stack_floor):
+    tail_bytes = bytes([len(tail)]) + tail.encode() + b"\r"
+    return (struct.pack("<HH", len(keys), stack_floor) + program.encode().ljust(64, b"\0") +
+            tail_bytes.ljust(64, b"\0") + b"".join(struct.pack("<H", k) for k in keys).ljust(128, b"\0"))
+
+
+def read_probe_out(path):
+    data = Path(path).read_bytes()
+    waits, exec_error, exit_code, lowest, segment = struct.unpack_from("<5H", data, 0)
+
+    def stamp(offset):
+        ticks, pit, writes = struct.unpack_from("<IHH", data, offset)
+        return ticks * 65536 + (65536 - (pit or 65536)), writes
+
+    start, _ = stamp(10)
+    end, _ = stamp(18)
+    stamps = [stamp(26 + 8 * i) for i in range(waits)]
+    return {"exec_error": exec_error, "exit": exit_code, "lowest": lowest, "start": start, "end": end,
+            "waits": [s[0] for s in stamps], "writes": [s[1] for s in stamps]}
+
+
+def ms(pit_units):
+    return pit_units * 1000.0 / PIT_HZ
+
+
+def dos_runs(build, work, bss_end):
+    """One DOSBox boot: every run REPEATS times; returns the parsed PROBE.OUT files by run name."""
+    tree = work / "dos"
+    shutil.rmtree(tree, ignore_errors=True)
+    tree.mkdir(parents=True)
+    for name in ("TESSARIX.COM",):
+        shutil.copy(build / name, tree / name)
+    for name in ("PROBE.COM", "COUNTLF.COM", "WRITES.COM"):
+        shutil.copy(build / "tools/bench" / name, tree / name)
+    runs = {}   # directory -> PROBE.IN contents
+
+    for label, size, entries in SIZES:
+        tag = f"{size // 1024:02d}" if size < 32760 else "MX"
+        start_dir, base_dir = f"S{tag}", f"B{tag}"
+        for d in (start_dir, base_dir):
+            (tree / d).mkdir()
+            make_ini(size, entries, tree / d / "ORIG.INI")
+        runs[start_dir] = probe_in("C:\\TESSARIX.COM", "", [ESC], bss_end)
+        runs[base_dir] = probe_in("C:\\COUNTLF.COM", " TESSARIX.INI", [], 0)
+    (tree / "KEYS").mkdir()
+    make_ini(32760, 128, tree / "KEYS" / "ORIG.INI")
+    runs["KEYS"] = probe_in("C:\\TESSARIX.COM", "", KEYS, bss_end)
+    (tree / "WRITES").mkdir()
+    runs["WRITES"] = probe_in("C:\\WRITES.COM", "", [], 0)
+
+    batch = ["@echo off"]
+    for repeat in range(1, REPEATS + 1):
+        for directory in runs:
+            batch.append(f"cd \\{directory}")
+            if directory == "WRITES":
+                batch.append("copy \\KEYS\\WRITES.BIN WRITES.BIN > NUL")
+            else:
+                batch.append("copy ORIG.INI TESSARIX.INI > NUL")
+            batch += ["C:\\PROBE.COM", f"copy PROBE.OUT RUN{repeat}.OUT > NUL"]
+    batch.append("cd \\")
+    (tree / "RUN.BAT").write_bytes(("\r\n".join(batch) + "\r\n").encode())
+    for directory, contents in runs.items():
+        (tree / directory / "PROBE.IN").write_bytes(contents)
+
+    config = work / "bench.conf"
+    config.write_text(DOSBOX_CONFIG.format(tree=tree))
+    env = dict(os.environ, SDL_VIDEODRIVER="dummy", SDL_AUDIODRIVER="dummy", HOME=str(work))
+    dosbox = shutil.which("dosbox") or sys.exit("bench: dosbox not found (tools/setup.sh installs it)")
+    with open(work / "dosbox.log", "wb") as log:
+        process = subprocess.Popen([dosbox, "-conf", str(config), "-noconsole"], env=env,
+                                   stdin=subprocess.DEVNULL, stdout=log, stderr=subprocess.STDOUT,
+                                   start_new_session=True)
+        try:
+            process.wait(timeout=600)
+        except subprocess.TimeoutExpired:
+            os.killpg(process.pid, signal.SIGKILL)
+            sys.exit("bench: DOSBox did not finish in 10 minutes")
+
+    results = {}
+    for directory in runs:
+        outs = []
+        for repeat in range(1, REPEATS + 1):
+            path = tree / directory / f"RUN{repeat}.OUT"
+            if not path.exists():
+                sys.exit(f"bench: {path} missing; see {work / 'dosbox.log'}")
+            out = read_probe_out(path)
+            if out["exec_error"]:
+                sys.exit(f"bench: {directory}: EXEC failed with DOS error {out['exec_error']}")
+            outs.append(out)
+        if (tree / directory / "TESSARIX.LOG").exists():
+            sys.exit(f"bench: {directory}: the program wrote TESSARIX.LOG; the INI must be valid")
+        results[directory] = outs
+    return results
+
+
+def callgrind_parts(build, work, ini_size, entries, keys):
+    """Instruction counts of the host build's parts, and the cells written after each key."""
+    run_dir = work / "host"
+    shutil.rmtree(run_dir, ignore_errors=True)
+    run_dir.mkdir(parents=True)
+    make_ini(ini_size, entries, run_dir / "TESSARIX.INI")
+    out = run_dir / "cg.out"
+    subprocess.run(["valgrind", "--tool=callgrind", f"--callgrind-out-file={out}",
+                    str(build / "tools/bench/tessarix-bench"), str(run_dir), *[f"{k:04X}" for k in keys]],
+                   check=True, capture_output=True)
+    if (run_dir / "TESSARIX.LOG").exists():
+        sys.exit("bench: the host run wrote TESSARIX.LOG; the INI must be valid")
+    parts = []
+    for path in sorted(run_dir.glob("cg.out.*"), key=lambda p: int(p.suffix[1:])):
+        text = path.read_text()
+        name = re.search(r"^desc: Trigger: Client Request: (.*)$", text, re.M).group(1)
+        parts.append((name, int(re.search(r"^summary: (\d+)$", text, re.M).group(1))))
+    last = (run_dir / "cg.out").read_text()
+    parts.append(("end", int(re.search(r"^summary: (\d+)$", last, re.M).group(1))))
+    lines = (run_dir / "CELLS.TXT").read_text().split()
+    cells = [int(x) for x in lines[4:]]
+    return parts, cells
+
+
+def median(values):
+    return statistics.median(values)
+
+
+def main():
+    build, out_file = Path(sys.argv[1]).resolve(), Path(sys.argv[2])
+    work = build / "bench"
+    work.mkdir(exist_ok=True)
+    symbols = map_symbols(build / "TESSARIX.map")
+    com_size = (build / "TESSARIX.COM").stat().st_size
+    spare = 0xFFFE - symbols["__stack_limit"]
+    static_depth = static_stack_depth(build)
+    script = (ROOT / "platform/dos/tessarix_com.ld").read_text()
+    budgets = {name: int(re.search(name + r"\s*=\s*(\d+)", script).group(1))
+               for name in ("COM_SIZE_BUDGET", "SEGMENT_SPARE_BUDGET")}
+
+    dos = dos_runs(build, work, symbols["__bss_end"])
+
+    rows = []
+    for label, size, entries in SIZES:
+        tag = f"{size // 1024:02d}" if size < 32760 else "MX"
+        start = median([ms(o["waits"][0] - o["start"]) for o in dos[f"S{tag}"]])
+        base = median([ms(o["end"] - o["start"]) for o in dos[f"B{tag}"]])
+        rows.append((f"{label} ({size:,} bytes, {entries} titles)", start, base))
+    key_runs = dos["KEYS"]
+    key_ms = {name: median([ms(o["waits"][i + 1] - o["waits"][i]) for o in key_runs]) for name, i in MEASURED}
+    space_writes = key_runs[0]["writes"][SPACE_INDEX + 1] - key_runs[0]["writes"][SPACE_INDEX]
+    writes_ms = median([ms(o["end"] - o["start"]) for o in dos["WRITES"]])
+    deepest = max(0x10000 - o["lowest"] for name in dos if name.startswith("S") or name == "KEYS"
+                  for o in dos[name] if o["lowest"])
+
+    parts, cells = callgrind_parts(build, work, 32760, 128, KEYS)
+    named = dict(parts[:4])
+    waits = [count for name, count in parts if name == "wait"]
+    host_startup = named["before load"] + named["load"] + waits[0]
+    per_key = waits[1:] + [parts[-1][1]]   # the part after key i ends at the next wait
+
+    today = datetime.date.today().isoformat()
+    md = [
+        "# Benchmarks",
+        "",
+        f"Written by `tools/bench.sh` on {today}; every figure stands beside its baseline from the same run.",
+        "",
+        "## TESSARIX.COM in DOSBox",
+        "",
+        f"One DOSBox boot at `cycles=fixed 3000` (about a slow 386), core `normal`; each run {REPEATS} times,",
+        "the median shown. Our probe (`tools/bench/probe.S`) starts the program, hands it the keys through",
+        "INT 16h and reads the timer (BIOS ticks and the PIT, 0.84 µs steps) at the start and at every key",
+        "wait. The baseline (`tools/bench/count_lines.S`, its loop compiled as TESSARIX.COM is) runs in the",
+        "same boot on the same file.",
+        "",
+        "| start-up, to the first key wait | TESSARIX.COM | baseline: open, read, count line ends | ratio |",
+        "|---|---:|---:|---:|",
+    ]
+    for label, start, base in rows:
+        md.append(f"| {label} | {start:.1f} ms | {base:.1f} ms | {start / base:.1f} × |")
+    md += [
+        "",
+        "| key, on the maximal INI | time to the next key wait |",
+        "|---|---:|",
+    ]
+    for name, _ in MEASURED:
+        md.append(f"| {name} | {key_ms[name]:.1f} ms |")
+    md += [
+        "",
+        f"Space beside its baseline: the save issues {space_writes} DOS writes; `tools/bench/issue_writes.S`",
+        f"issues the same writes (same sizes, into a new file) in {writes_ms:.1f} ms, the program's whole Space",
+        f"takes {key_ms[MEASURED[-1][0]]:.1f} ms, so {key_ms[MEASURED[-1][0]] - writes_ms:.1f} ms are the program's own share.",
+        "",
+        "## Size and stack",
+        "",
+        "| | figure | budget the link asserts | goal |",
+        "|---|---:|---:|---:|",
+        f"| TESSARIX.COM | {com_size:,} bytes | at most {budgets['COM_SIZE_BUDGET']:,} | at most 14,336 |",
+        f"| segment to spare above the stack reserve | {spare:,} bytes | at least {budgets['SEGMENT_SPARE_BUDGET']:,} | at least 4,096 |",
+        f"| stack reserve | {symbols['STACK_RESERVE']:,} bytes | | |",
+        f"| deepest stack, static (stack_depth.py) | {static_depth} bytes | | |",
+        f"| deepest stack, measured in DOSBox (fill pattern, interrupts included) | {deepest} bytes | | |",
+        "",
+        "## Host build under callgrind",
+        "",
+        "Instruction counts (valgrind's callgrind) of `tools/bench/tessarix-bench`, the host build, on the",
+        "maximal INI, and the screen cells each part writes.",
+        "",
+        "| part | instructions | per INI byte | cells written |",
+        "|---|---:|---:|---:|",
+        f"| baseline: one pass counting line ends | {named['baseline']:,} | {named['baseline'] / 32760:.1f} | |",
+        f"| load (`loadCatalog`) | {named['load']:,} | {named['load'] / 32760:.1f} | |",
+        f"| start-up, to the first key wait | {host_startup:,} | {host_startup / 32760:.1f} | {cells[0]:,} |",
+    ]
+    for name, i in MEASURED:
+        md.append(f"| {name} | {per_key[i]:,} | | {cells[i + 1]:,} |")
+    md.append("")
+    out_file.write_text("\n".join(md))
+    print("\n".join(md))
+
+
+if __name__ == "__main__":
+    main()
