@@ -12,8 +12,8 @@
 #include <string>
 
 #include "catalog/catalog.h"
+#include "platform/memory/memory_dos.h"
 #include "programs/tessarix-check/log_lines.h"
-#include "programs/tessarix-check/memory_dos.h"
 #include "programs/tessarix-check/menu_load.h"
 
 namespace {

@@ -8,7 +8,7 @@
 
 #include "catalog/ini_load.h"
 #include "diag/diag_log.h"
-#include "tests/fuzz/memory_platform.h"
+#include "platform/memory/memory_dos.h"
 #include "tests/unit/catalog_invariants.h"
 
 namespace {
@@ -43,7 +43,9 @@ struct LoadState {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     auto state = std::make_unique<LoadState>();
     Catalog& catalog = state->catalog;
-    memoryFiles() = MemoryFiles{data, size, 0, {}};
+    MemoryDos& dos = memoryDos();
+    dos = MemoryDos{.iniOpens = true, .iniReads = true, .ini = {data, data + size},
+                    .iniSize = uint32_t(size)};
 
     if (!loadCatalog(catalog, state->log)) fail("loading from memory failed");
     findDuplicateNames(catalog);
@@ -59,7 +61,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         for (const auto& v : violations) std::fprintf(stderr, "%s\n", v.c_str());
         fail("catalogue invariants broken");
     }
-    checkLogShape(memoryFiles().log, state->log.diagnosticCount);
+    checkLogShape(dos.log, state->log.diagnosticCount);
     if ((state->log.diagnosticCount == 0) != (state->log.iniStatus == Clean)) fail("IniStatus");
     return 0;
 }
