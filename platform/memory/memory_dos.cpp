@@ -10,7 +10,6 @@
 #include <stdlib.h>
 #include <string.h>
 
-#include "common/file_names.h"
 #include "platform/platform.h"
 
 namespace {
@@ -30,12 +29,17 @@ MemoryDos dos;
     abort();
 }
 
+// A machine whose caller named no file holds none.
+bool isNamed(const char* name, const char* expected) {
+    return expected != nullptr && strcmp(name, expected) == 0;
+}
+
 }  // namespace
 
 MemoryDos& memoryDos() { return dos; }
 
 bool dosOpenRead(const char* name, FileHandle& handle) {
-    if (strcmp(name, kIniFileName) != 0 || !dos.iniOpens) return false;
+    if (!isNamed(name, dos.iniName) || !dos.iniOpens) return false;
     dos.readPosition = 0;
     handle = kIniHandle;
     return true;
@@ -61,7 +65,7 @@ bool dosSeekEnd(FileHandle handle, uint32_t& size) {
 bool dosClose(FileHandle handle) { return handle == kIniHandle || handle == kLogHandle; }
 
 bool dosCreate(const char* name, FileHandle& handle) {
-    if (strcmp(name, kLogFileName) != 0) loaderFault("created a file other than TESSARIX.LOG");
+    if (!isNamed(name, dos.logName)) loaderFault("created a file other than TESSARIX.LOG");
     dos.log.clear();
     dos.logExists = true;
     handle = kLogHandle;
@@ -77,7 +81,7 @@ bool dosWrite(FileHandle handle, const uint8_t* bytes, uint16_t count, uint16_t&
 }
 
 DosError dosDelete(const char* name) {
-    if (strcmp(name, kLogFileName) != 0 || !dos.logExists) return kDosFileNotFound;
+    if (!isNamed(name, dos.logName) || !dos.logExists) return kDosFileNotFound;
     dos.log.clear();
     dos.logExists = false;
     return 0;

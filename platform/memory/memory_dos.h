@@ -8,7 +8,11 @@
 
 #include <vector>
 
+// The platform layer knows no file names of the program's: the caller names the two
+// files this machine holds (common/file_names.h has them).
 struct MemoryDos {
+    const char* iniName = nullptr;   // the one file that opens for reading
+    const char* logName = nullptr;   // the one file that may be created and deleted
     bool iniOpens = false;        // false: TESSARIX.INI cannot be opened
     bool iniReads = false;        // false: the read call fails
     std::vector<uint8_t> ini;     // what reading the file gives, from its start

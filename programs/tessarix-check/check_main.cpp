@@ -12,6 +12,7 @@
 #include <string>
 
 #include "catalog/catalog.h"
+#include "common/file_names.h"
 #include "platform/memory/memory_dos.h"
 #include "programs/tessarix-check/log_lines.h"
 #include "programs/tessarix-check/menu_load.h"
@@ -40,6 +41,8 @@ bool readIni(const char* path, MemoryDos& dos, std::string& why) {
         why = strerror(errno);
         return false;
     }
+    dos.iniName = kIniFileName;
+    dos.logName = kLogFileName;
     dos.iniOpens = true;
     dos.iniSize = info.st_size > 0xFFFFFFFF ? 0xFFFFFFFF : uint32_t(info.st_size);
     dos.ini.resize(kIniBufferSize);
