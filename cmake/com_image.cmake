@@ -82,7 +82,11 @@ function(add_com_image target)
       COMMAND ${COM_IMAGE_OPT} -internalize-public-api-list=${visible}
               "-passes=internalize,globaldce,default<Oz>" ${module}.linked.bc -o ${module}.bc
       COMMAND ${arg_COMPILER} ${arg_FLAGS} -Xclang -disable-llvm-passes -Wno-unused-command-line-argument
-              -c ${module}.bc -o ${module}.o
+              -S ${module}.bc -o ${module}.s
+      # Assembled from the text: LLVM 14's code generator gives a move between AL or AX and
+      # an absolute address a 32-bit offset in 16-bit code, its assembler the 16-bit form
+      # (3 bytes less each; 84 bytes on TESSARIX.COM).
+      COMMAND ${arg_COMPILER} -m16 -march=i386 -c ${module}.s -o ${module}.o
       DEPENDS ${bitcode}
       COMMENT "${name}: optimising the whole program as one module"
       COMMAND_EXPAND_LISTS
