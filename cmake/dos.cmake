@@ -48,4 +48,6 @@ add_com_image(tessarix_com
   OBJECT_DIR ${CMAKE_BINARY_DIR}/dos
   # Called from startup.S, and by the code generator on its own.
   WHOLE_PROGRAM tessarixMain memcpy memset memmove memcmp
+  # Calls between the compiled routines push a 16-bit return address: 3 bytes less a call.
+  NEAR_CALLS ${TESSARIX_DOS_DIR}/near_calls.py
   STACK_CHECK ${TESSARIX_DOS_DIR}/stack_depth.py)
