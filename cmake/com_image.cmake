@@ -76,6 +76,9 @@ function(add_com_image target)
   if(arg_WHOLE_PROGRAM)
     # The module is optimised once, by opt, and then only compiled to machine code, with the
     # same code-generation flags as the files (a second optimisation run makes it larger).
+    # Constant arguments are propagated once more after the inliner: a routine then called
+    # only with the one static instance addresses it directly and loses the argument
+    # (98 bytes on TESSARIX.COM).
     set(module ${arg_OBJECT_DIR}/whole_program)
     list(JOIN arg_WHOLE_PROGRAM "," visible)
     set(assembly ${module}.s)
@@ -88,7 +91,7 @@ function(add_com_image target)
       OUTPUT ${module}.o
       COMMAND ${COM_IMAGE_LLVM_LINK} ${bitcode} -o ${module}.linked.bc
       COMMAND ${COM_IMAGE_OPT} -internalize-public-api-list=${visible}
-              "-passes=internalize,globaldce,default<Oz>" ${module}.linked.bc -S -o ${module}.ll
+              "-passes=internalize,globaldce,default<Oz>,ipsccp,deadargelim" ${module}.linked.bc -S -o ${module}.ll
       COMMAND ${arg_COMPILER} ${arg_FLAGS} -Xclang -disable-llvm-passes -Wno-unused-command-line-argument
               -S ${module}.ll -o ${module}.s
       ${nearCalls}
