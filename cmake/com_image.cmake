@@ -7,6 +7,7 @@
 #     SOURCES <.cpp and .S files>  COMPILER <c++ compiler>  FLAGS <C++ flags...>
 #     [OBJECT_DIR <dir>]
 #     [WHOLE_PROGRAM <symbols...>]   # clang only: one module, then -Oz; the symbols stay visible
+#     [CODEGEN_FLAGS <flags...>]     # WHOLE_PROGRAM only: for the module's code generation
 #     [NEAR_CALLS <script.py>]       # WHOLE_PROGRAM only: rewrites the module's assembly
 #                                    # (MODULE.ll IN.s OUT.s), for 16-bit calls and returns
 #     [STACK_CHECK <script.py>])     # clang only: the static stack-depth check after the link
@@ -26,7 +27,7 @@ find_program(COM_IMAGE_OPT NAMES opt-14 opt DOC "LLVM opt for whole-program .COM
 
 function(add_com_image target)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "OUTPUT;LINKER_SCRIPT;STARTUP;COMPILER;OBJECT_DIR;STACK_CHECK;NEAR_CALLS"
-                        "SOURCES;FLAGS;WHOLE_PROGRAM")
+                        "SOURCES;FLAGS;WHOLE_PROGRAM;CODEGEN_FLAGS")
   get_filename_component(name ${arg_OUTPUT} NAME)
   if(NOT arg_OBJECT_DIR)
     set(arg_OBJECT_DIR ${CMAKE_CURRENT_BINARY_DIR}/${target}_objects)
@@ -92,8 +93,8 @@ function(add_com_image target)
       COMMAND ${COM_IMAGE_LLVM_LINK} ${bitcode} -o ${module}.linked.bc
       COMMAND ${COM_IMAGE_OPT} -internalize-public-api-list=${visible}
               "-passes=internalize,globaldce,default<Oz>,ipsccp,deadargelim" ${module}.linked.bc -S -o ${module}.ll
-      COMMAND ${arg_COMPILER} ${arg_FLAGS} -Xclang -disable-llvm-passes -Wno-unused-command-line-argument
-              -S ${module}.ll -o ${module}.s
+      COMMAND ${arg_COMPILER} ${arg_FLAGS} ${arg_CODEGEN_FLAGS} -Xclang -disable-llvm-passes
+              -Wno-unused-command-line-argument -S ${module}.ll -o ${module}.s
       ${nearCalls}
       # Assembled from the text: LLVM 14's code generator gives a move between AL or AX and
       # an absolute address a 32-bit offset in 16-bit code, its assembler the 16-bit form

@@ -48,6 +48,13 @@ add_com_image(tessarix_com
   OBJECT_DIR ${CMAKE_BINARY_DIR}/dos
   # Called from startup.S, and by the code generator on its own.
   WHOLE_PROGRAM tessarixMain memcpy memset memmove memcmp
+  # Code generation tuned for 16-bit code, where a 32-bit operation costs a prefix byte:
+  # byte and word instructions are not widened to 32 bits (a fix for partial-register
+  # stalls on later CPUs, 110 bytes here), the LEA reuse pass is off (its 32-bit address
+  # arithmetic is longer than what it replaces, 64 bytes), and blocks of one instruction
+  # are merged too (12 bytes; 184 bytes together).
+  CODEGEN_FLAGS -mllvm -fixup-byte-word-insts=false -mllvm -disable-x86-lea-opt
+                -mllvm -tail-merge-size=1
   # Calls between the compiled routines push a 16-bit return address: 3 bytes less a call.
   NEAR_CALLS ${TESSARIX_DOS_DIR}/near_calls.py
   STACK_CHECK ${TESSARIX_DOS_DIR}/stack_depth.py)
