@@ -52,9 +52,11 @@ add_com_image(tessarix_com
   # byte and word instructions are not widened to 32 bits (a fix for partial-register
   # stalls on later CPUs, 110 bytes here), the LEA reuse pass is off (its 32-bit address
   # arithmetic is longer than what it replaces, 64 bytes), and blocks of one instruction
-  # are merged too (12 bytes; 184 bytes together).
+  # are merged too (12 bytes; 184 bytes together). Loop strength reduction and machine
+  # loop-invariant code motion are off as well: they trade an index for 32-bit pointers and
+  # hoisted values, which cost prefixes and spill slots here (271 bytes together).
   CODEGEN_FLAGS -mllvm -fixup-byte-word-insts=false -mllvm -disable-x86-lea-opt
-                -mllvm -tail-merge-size=1
+                -mllvm -tail-merge-size=1 -mllvm -disable-lsr -mllvm -disable-machine-licm
   # Calls between the compiled routines push a 16-bit return address: 3 bytes less a call.
   NEAR_CALLS ${TESSARIX_DOS_DIR}/near_calls.py
   STACK_CHECK ${TESSARIX_DOS_DIR}/stack_depth.py)
