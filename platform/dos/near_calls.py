@@ -10,15 +10,19 @@ six-byte calll and every return a two-byte retl, although the whole program live
 When it is safe: a routine reads nothing above its return address unless it takes
 arguments on the stack, which the module's IR tells: under -mregparm=3 an argument passed
 in a register is marked inreg. A routine with an argument on the stack (or a variadic one)
-keeps the 32-bit convention, as does everything outside the module (interruptEntry, the
-start-up code's call of tessarixMain). A tail call (a jump to a routine) returns with the
-target's ret, so both ends of one are kept in the same convention; calls through a
-pointer table use the convention of the routines whose address is taken, which must agree.
+keeps the 32-bit convention, as do the module's global routines, which code outside it may
+call (the start-up code's calll of tessarixMain), and everything outside the module
+(interruptEntry has a convention of its own). A tail call (a jump to a routine) returns
+with the target's ret, so both ends of one are kept in the same convention; calls through
+a pointer table use the convention of the routines whose address is taken, which must
+agree. References from debug sections do not count as taking an address.
 """
 import re
 import sys
 
 FUNCTION = re.compile(r"^\s*\.type\s+([^,\s]+),\s*@function")
+GLOBAL = re.compile(r"^\s*\.globl\s+(\S+)")
+SECTION = re.compile(r"^\s*\.section\s+([^,\s]+)")
 LABEL = re.compile(r"^([^\s:#]+):")
 DIRECT = re.compile(r"^(\s+)(calll|jmp|jmpl|j[a-z]+)(\s+)([^\s*#][^\s#]*)(.*)$")
 INDIRECT_CALL = re.compile(r"^(\s+)calll(\s+\*.*)$")
@@ -64,10 +68,12 @@ def main():
     module, source, target = sys.argv[1], sys.argv[2], sys.argv[3]
     lines = open(source).read().split("\n")
     functions = {m.group(1) for m in map(FUNCTION.match, lines) if m}
+    globalNames = {m.group(1) for m in map(GLOBAL.match, lines) if m}
 
     # One pass to learn each routine's tail calls and which routines' addresses are taken.
     owner = [None] * len(lines)
     current = None
+    debugInfo = False
     body = {f: {"tail": set()} for f in functions}
     addressTaken = set()
     for i, line in enumerate(lines):
@@ -78,17 +84,20 @@ def main():
             current = None
         owner[i] = current
         code = line.split("#", 1)[0]
+        section = SECTION.match(code)
+        if section:
+            debugInfo = section.group(1).startswith(".debug")
         direct = DIRECT.match(code)
         if direct and current and direct.group(4) in functions and direct.group(2) != "calll":
             body[current]["tail"].add(direct.group(4))
         jump = INDIRECT_JUMP.match(code)
         if jump and current and ".LJTI" not in jump.group(1):
             raise SystemExit(f"near_calls: {current} jumps through a pointer; not handled")
-        if direct or label or code.lstrip().startswith((".type", ".size", ".globl", ".p2align", ".section")):
+        if debugInfo or direct or label or code.lstrip().startswith((".type", ".size", ".globl", ".p2align", ".section")):
             continue
         addressTaken |= functions.intersection(SYMBOL.findall(code))
 
-    wide = stackArgumentRoutines(module) & functions
+    wide = (stackArgumentRoutines(module) | globalNames) & functions
     changed = True
     while changed:   # a tail call joins its two ends
         changed = False
