@@ -7,6 +7,7 @@
 #     SOURCES <.cpp and .S files>  COMPILER <c++ compiler>  FLAGS <C++ flags...>
 #     [OBJECT_DIR <dir>]
 #     [WHOLE_PROGRAM <symbols...>]   # clang only: one module, then -Oz; the symbols stay visible
+#     [OPT_FLAGS <flags...>]         # WHOLE_PROGRAM only: for the module's optimisation (opt)
 #     [CODEGEN_FLAGS <flags...>]     # WHOLE_PROGRAM only: for the module's code generation
 #     [NEAR_CALLS <script.py>]       # WHOLE_PROGRAM only: rewrites the module's assembly
 #                                    # (MODULE.ll IN.s OUT.s), for 16-bit calls and returns
@@ -27,7 +28,7 @@ find_program(COM_IMAGE_OPT NAMES opt-14 opt DOC "LLVM opt for whole-program .COM
 
 function(add_com_image target)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "OUTPUT;LINKER_SCRIPT;STARTUP;COMPILER;OBJECT_DIR;STACK_CHECK;NEAR_CALLS"
-                        "SOURCES;FLAGS;WHOLE_PROGRAM;CODEGEN_FLAGS")
+                        "SOURCES;FLAGS;WHOLE_PROGRAM;OPT_FLAGS;CODEGEN_FLAGS")
   get_filename_component(name ${arg_OUTPUT} NAME)
   if(NOT arg_OBJECT_DIR)
     set(arg_OBJECT_DIR ${CMAKE_CURRENT_BINARY_DIR}/${target}_objects)
@@ -91,7 +92,7 @@ function(add_com_image target)
     add_custom_command(
       OUTPUT ${module}.o
       COMMAND ${COM_IMAGE_LLVM_LINK} ${bitcode} -o ${module}.linked.bc
-      COMMAND ${COM_IMAGE_OPT} -internalize-public-api-list=${visible}
+      COMMAND ${COM_IMAGE_OPT} -internalize-public-api-list=${visible} ${arg_OPT_FLAGS}
               "-passes=internalize,globaldce,default<Oz>,ipsccp,deadargelim" ${module}.linked.bc -S -o ${module}.ll
       COMMAND ${arg_COMPILER} ${arg_FLAGS} ${arg_CODEGEN_FLAGS} -Xclang -disable-llvm-passes
               -Wno-unused-command-line-argument -S ${module}.ll -o ${module}.s

@@ -60,6 +60,10 @@ add_com_image(tessarix_com
   OBJECT_DIR ${CMAKE_BINARY_DIR}/dos
   # Called from startup.S, and by the code generator on its own.
   WHOLE_PROGRAM tessarixMain memcpy memset memmove memcmp
+  # The 386 has no CMOV, so a select of two values becomes a branch all the same: the
+  # optimiser may compute only one instruction of an if's two arms ahead to form one
+  # (instead of 4; 34 bytes).
+  OPT_FLAGS -two-entry-phi-node-folding-threshold=1
   CODEGEN_FLAGS ${TESSARIX_DOS_CODEGEN_FLAGS}
   # Calls between the compiled routines push a 16-bit return address: 3 bytes less a call.
   NEAR_CALLS ${TESSARIX_DOS_DIR}/near_calls.py
