@@ -37,20 +37,14 @@ struct GenreSlot {
     uint8_t length;           // 1..140
 };
 
+// The counters and flags first, then the entries, the large buffers last: the real-mode
+// code reaches a field within 128 bytes of the structure's start with a one-byte
+// displacement instead of a four-byte one, and the counters and the entries are what most
+// of the program reads.
 struct Catalog {
-    // The INI as read; never written after loading.
-    uint8_t iniBuffer[kIniBufferSize];
     uint16_t storedEnd;       // end of the kept bytes, trailing Ctrl-Z included
     uint16_t textEnd;         // storedEnd less trailing Ctrl-Z; parsing stops here
-
-    // Indexed by EntryNumber; slot 0 is never used.
-    CatalogEntry entries[kMaxEntries + 1];
-    MarkerLevel markerLevels[kMaxEntries + 1];
-    uint8_t groupOpen[kMaxEntries + 1];       // 0: collapsed
-
-    GenreSlot genres[kMaxGenres + 1];         // indexed by genre number; slot 0 unused
-    uint8_t nameStore[kNameStoreSize];
-    uint16_t nameStoreFree;                   // first free byte, 0..8192
+    uint16_t nameStoreFree;   // first free byte of nameStore, 0..8192
 
     uint8_t entryCount;
     uint8_t titleCount;
@@ -60,6 +54,17 @@ struct Catalog {
     bool duplicateNames;
     bool iniTooLarge;         // the file was longer than the buffer; its tail was not loaded
     bool renamePending;       // the last save left its data in TESSARIX.TMP
+
+    // Indexed by EntryNumber; slot 0 is never used.
+    CatalogEntry entries[kMaxEntries + 1];
+    MarkerLevel markerLevels[kMaxEntries + 1];
+    uint8_t groupOpen[kMaxEntries + 1];       // 0: collapsed
+
+    GenreSlot genres[kMaxGenres + 1];         // indexed by genre number; slot 0 unused
+    uint8_t nameStore[kNameStoreSize];
+
+    // The INI as read; never written after loading.
+    uint8_t iniBuffer[kIniBufferSize];
 };
 
 inline bool isTitle(const CatalogEntry& entry) { return entry.kind != Group; }

@@ -7,6 +7,10 @@
 #     SOURCES <.cpp and .S files>  COMPILER <c++ compiler>  FLAGS <C++ flags...>
 #     [OBJECT_DIR <dir>]
 #     [WHOLE_PROGRAM <symbols...>]   # clang only: one module, then -Oz; the symbols stay visible
+#     [OPT_FLAGS <flags...>]         # WHOLE_PROGRAM only: for the module's optimisation (opt)
+#     [CODEGEN_FLAGS <flags...>]     # WHOLE_PROGRAM only: for the module's code generation
+#     [NEAR_CALLS <script.py>]       # WHOLE_PROGRAM only: rewrites the module's assembly
+#                                    # (MODULE.ll IN.s OUT.s), for 16-bit calls and returns
 #     [STACK_CHECK <script.py>])     # clang only: the static stack-depth check after the link
 #
 # The objects are made by custom commands rather than a CMake target, so that none of the
@@ -23,8 +27,8 @@ find_program(COM_IMAGE_LLVM_LINK NAMES llvm-link-14 llvm-link DOC "llvm-link for
 find_program(COM_IMAGE_OPT NAMES opt-14 opt DOC "LLVM opt for whole-program .COM builds")
 
 function(add_com_image target)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "" "OUTPUT;LINKER_SCRIPT;STARTUP;COMPILER;OBJECT_DIR;STACK_CHECK"
-                        "SOURCES;FLAGS;WHOLE_PROGRAM")
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "OUTPUT;LINKER_SCRIPT;STARTUP;COMPILER;OBJECT_DIR;STACK_CHECK;NEAR_CALLS"
+                        "SOURCES;FLAGS;WHOLE_PROGRAM;OPT_FLAGS;CODEGEN_FLAGS")
   get_filename_component(name ${arg_OUTPUT} NAME)
   if(NOT arg_OBJECT_DIR)
     set(arg_OBJECT_DIR ${CMAKE_CURRENT_BINARY_DIR}/${target}_objects)
@@ -74,16 +78,30 @@ function(add_com_image target)
   if(arg_WHOLE_PROGRAM)
     # The module is optimised once, by opt, and then only compiled to machine code, with the
     # same code-generation flags as the files (a second optimisation run makes it larger).
+    # Constant arguments are propagated once more after the inliner: a routine then called
+    # only with the one static instance addresses it directly and loses the argument
+    # (98 bytes on TESSARIX.COM).
     set(module ${arg_OBJECT_DIR}/whole_program)
     list(JOIN arg_WHOLE_PROGRAM "," visible)
+    set(assembly ${module}.s)
+    set(nearCalls "")
+    if(arg_NEAR_CALLS)
+      set(assembly ${module}.near.s)
+      set(nearCalls COMMAND ${Python3_EXECUTABLE} ${arg_NEAR_CALLS} ${module}.ll ${module}.s ${assembly})
+    endif()
     add_custom_command(
       OUTPUT ${module}.o
       COMMAND ${COM_IMAGE_LLVM_LINK} ${bitcode} -o ${module}.linked.bc
-      COMMAND ${COM_IMAGE_OPT} -internalize-public-api-list=${visible}
-              "-passes=internalize,globaldce,default<Oz>" ${module}.linked.bc -o ${module}.bc
-      COMMAND ${arg_COMPILER} ${arg_FLAGS} -Xclang -disable-llvm-passes -Wno-unused-command-line-argument
-              -c ${module}.bc -o ${module}.o
-      DEPENDS ${bitcode}
+      COMMAND ${COM_IMAGE_OPT} -internalize-public-api-list=${visible} ${arg_OPT_FLAGS}
+              "-passes=internalize,globaldce,default<Oz>,ipsccp,deadargelim" ${module}.linked.bc -S -o ${module}.ll
+      COMMAND ${arg_COMPILER} ${arg_FLAGS} ${arg_CODEGEN_FLAGS} -Xclang -disable-llvm-passes
+              -Wno-unused-command-line-argument -S ${module}.ll -o ${module}.s
+      ${nearCalls}
+      # Assembled from the text: LLVM 14's code generator gives a move between AL or AX and
+      # an absolute address a 32-bit offset in 16-bit code, its assembler the 16-bit form
+      # (3 bytes less each; 84 bytes on TESSARIX.COM).
+      COMMAND ${arg_COMPILER} -m16 -march=i386 -c ${assembly} -o ${module}.o
+      DEPENDS ${bitcode} ${arg_NEAR_CALLS}
       COMMENT "${name}: optimising the whole program as one module"
       COMMAND_EXPAND_LISTS
       VERBATIM)

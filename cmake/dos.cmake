@@ -32,6 +32,18 @@ set(TESSARIX_DOS_CXX_FLAGS
   -I${CMAKE_SOURCE_DIR}
   ${TESSARIX_CORE_WARNINGS})
 
+# Code generation tuned for 16-bit code, where a 32-bit operation costs a prefix byte:
+# byte and word instructions are not widened to 32 bits (a fix for partial-register
+# stalls on later CPUs, 110 bytes here), the LEA reuse pass is off (its 32-bit address
+# arithmetic is longer than what it replaces, 64 bytes), and blocks of one instruction
+# are merged too (12 bytes; 184 bytes together). Loop strength reduction and machine
+# loop-invariant code motion are off as well: they trade an index for 32-bit pointers and
+# hoisted values, which cost prefixes and spill slots here (272 bytes together). The
+# benchmark's baseline loop is compiled with these flags too.
+set(TESSARIX_DOS_CODEGEN_FLAGS
+  -mllvm -fixup-byte-word-insts=false -mllvm -disable-x86-lea-opt -mllvm -tail-merge-size=1
+  -mllvm -disable-lsr -mllvm -disable-machine-licm)
+
 file(GLOB TESSARIX_DOS_SOURCES CONFIGURE_DEPENDS
   ${TESSARIX_DOS_DIR}/*.cpp
   ${TESSARIX_DOS_DIR}/*.S)
@@ -48,4 +60,11 @@ add_com_image(tessarix_com
   OBJECT_DIR ${CMAKE_BINARY_DIR}/dos
   # Called from startup.S, and by the code generator on its own.
   WHOLE_PROGRAM tessarixMain memcpy memset memmove memcmp
+  # The 386 has no CMOV, so a select of two values becomes a branch all the same: the
+  # optimiser may compute only one instruction of an if's two arms ahead to form one
+  # (instead of 4; 34 bytes).
+  OPT_FLAGS -two-entry-phi-node-folding-threshold=1
+  CODEGEN_FLAGS ${TESSARIX_DOS_CODEGEN_FLAGS}
+  # Calls between the compiled routines push a 16-bit return address: 3 bytes less a call.
+  NEAR_CALLS ${TESSARIX_DOS_DIR}/near_calls.py
   STACK_CHECK ${TESSARIX_DOS_DIR}/stack_depth.py)

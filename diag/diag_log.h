@@ -14,18 +14,19 @@ enum IniStatus : uint8_t {
 
 inline constexpr uint8_t kDedupeCapacity = 32;
 
+// The list last, so that the counters sit at one-byte displacements in the real-mode code.
 struct DiagLog {
     // The label of the next report: the INI line it concerns and how wide labels are.
     uint16_t lineNumber;                      // from 1; 0 for a problem of the whole file
     uint8_t lineNumberWidth;                  // decimal digits of the INI's line count
     uint16_t dedupeLine;                      // the line whose messages dedupeList holds
-    CountedString dedupeList[kDedupeCapacity];
     uint8_t dedupeCount;
     uint16_t diagnosticCount;                 // let through by the dedupe step
     FileHandle logHandle;                     // valid while logOpen
     bool logOpen;
     bool logDisabled;                         // creating or writing failed; stays set
     IniStatus iniStatus;
+    CountedString dedupeList[kDedupeCapacity];
 };
 
 // Reports `message` (UTF-8) under lineNumber, once per message and line.

@@ -4,6 +4,8 @@
 // In: AX, BX, CX, DX, DI for the service; the high half of EAX the interrupt's offset in
 // the vector table, the high half of EDX the segment for DS and ES (0: ours).
 // Out: ES:AX in EAX, BX:DX in EDX, and the flags, as the service left them.
+// Called with a 16-bit return address (callw): the one segment needs no more, and a callw
+// is three bytes shorter than a calll.
 //
 // The handler is reached through the vector table with PUSHF, CLI and a far call, which
 // is what INT does, so no INT instruction has to be patched with the number. Some video
@@ -53,4 +55,4 @@ interruptEntry:
     popl    %ebx
     popl    %ebp
     cld
-    retl
+    retw

@@ -20,7 +20,8 @@ enum ServiceReads : uint8_t { kReadsBx = 1, kReadsCx = 2, kReadsDx = 4, kReadsDi
 // interrupt_call.S. In: the block in the general registers, the interrupt's offset in
 // the vector table in the high half of EAX, DS in the high half of EDX (0: ours). Out:
 // ES:AX in EAX, BX:DX in EDX and the flags from the service; every other register is
-// kept. No service used here answers in both AX and ES, or both DX and BX.
+// kept. No service used here answers in both AX and ES, or both DX and BX. Reached with
+// callw: it returns with a 16-bit return address.
 extern "C" void interruptEntry();
 
 // Runs `interrupt` with the block's registers and stores the answer (AX, BX, DX, ES and
@@ -46,23 +47,23 @@ template <uint8_t reads>
     }
     // EBX and EDI are the compiler's to keep: passed only when the service reads them.
     if constexpr ((reads & kReadsBx) != 0 && (reads & kReadsDi) != 0) {
-        asm volatile("calll interruptEntry"
+        asm volatile("callw interruptEntry"
                      : "+a"(eax), "+d"(edx), "=@ccc"(registers.carry)
                      : "c"(ecx), "b"(static_cast<uint32_t>(registers.bx)),
                        "D"(static_cast<uint32_t>(registers.di))
                      : "memory");
     } else if constexpr ((reads & kReadsBx) != 0) {
-        asm volatile("calll interruptEntry"
+        asm volatile("callw interruptEntry"
                      : "+a"(eax), "+d"(edx), "=@ccc"(registers.carry)
                      : "c"(ecx), "b"(static_cast<uint32_t>(registers.bx))
                      : "memory");
     } else if constexpr ((reads & kReadsDi) != 0) {
-        asm volatile("calll interruptEntry"
+        asm volatile("callw interruptEntry"
                      : "+a"(eax), "+d"(edx), "=@ccc"(registers.carry)
                      : "c"(ecx), "D"(static_cast<uint32_t>(registers.di))
                      : "memory");
     } else {
-        asm volatile("calll interruptEntry"
+        asm volatile("callw interruptEntry"
                      : "+a"(eax), "+d"(edx), "=@ccc"(registers.carry)
                      : "c"(ecx)
                      : "memory");

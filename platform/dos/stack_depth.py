@@ -11,7 +11,7 @@ import subprocess
 import sys
 
 ROOT = "tessarixMain"
-RETURN_ADDRESS = 4            # calll pushes a 32-bit return address
+RETURN_ADDRESS = 4            # at most: calll pushes 4 bytes, callw (near_calls.py) 2
 INTERRUPT_HEADROOM = 1024     # kept free for handlers that interrupt the deepest chain
 # Routines in assembly have no -fstack-usage line: their pushes, counted by hand.
 ASSEMBLY_FRAMES = {

@@ -15,11 +15,11 @@ STACK_TOP = 0xFFFE;
 /* The largest .COM file that DOS loads. */
 COM_MAX_FILE_SIZE = 65279;
 
-/* Budgets that keep room for later changes: the file's size, and the part of the segment
-   left over above the stack reserve. A change that eats into either fails the link; the
-   aim is 14336 and 4096, to be set here once the image is that small. */
-COM_SIZE_BUDGET = 15872;
-SEGMENT_SPARE_BUDGET = 3584;
+/* Budgets that keep room for later changes: the file's size (at most 14 KB), and the part
+   of the segment left over above the stack reserve (at least 4 KB). A change that eats
+   into either fails the link, so that room is given up only on purpose. */
+COM_SIZE_BUDGET = 14336;
+SEGMENT_SPARE_BUDGET = 4096;
 
 SECTIONS
 {
