@@ -17,16 +17,6 @@ constexpr char kNoTitles[] = "TESSARIX.INI enth\x84lt keine Titel!\r\n$";
     exitProgram(program.console, ExitToDos, false);
 }
 
-void countTitles(Catalog& catalog) {
-    catalog.allTitlesHaveGenre = true;
-    for (uint16_t e = 1; e <= catalog.entryCount; ++e) {
-        const CatalogEntry& entry = catalog.entries[e];
-        if (!isTitle(entry)) continue;
-        ++catalog.titleCount;
-        if (entry.genreNumber == 0) catalog.allTitlesHaveGenre = false;
-    }
-}
-
 }  // namespace
 
 void startProgram(Program& program) {
@@ -41,16 +31,7 @@ void startProgram(Program& program) {
     dosDelete(kLaunchFileName);   // a missing file is no error
     recoverPendingSave();         // completes a save whose last rename never happened
 
-    if (!loadCatalog(catalog, program.log)) {
-        finishLog(program.log);
-        failStart(program, kIniUnreadable);
-    }
-    findDuplicateNames(catalog);
-    finishLog(program.log);
-    if (program.log.iniStatus == Clean && catalog.duplicateNames)
-        program.log.iniStatus = CleanWithDuplicates;
-    if (catalog.entryCount == 0) failStart(program, kNoTitles);
-    countTitles(catalog);
+    if (!loadJudgedCatalog(catalog, program.log)) failStart(program, kIniUnreadable);
     if (catalog.titleCount == 0) failStart(program, kNoTitles);
 
     Browser& browser = program.browser;

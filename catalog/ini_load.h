@@ -21,5 +21,9 @@ struct TextCensus {
 // is then still open for finishLog. False only when the INI cannot be opened or reading
 // it fails.
 bool loadCatalog(Catalog& catalog, DiagLog& log);
+// What every start does with the catalogue: loadCatalog, then the duplicate names and the
+// title count, the log closed (or deleted) and the INI status decided, duplicates
+// included. False when the INI could not be opened or read; the log is closed then too.
+bool loadJudgedCatalog(Catalog& catalog, DiagLog& log);
 // The census of the text [0, end) in one pass.
 TextCensus takeCensus(const uint8_t* text, uint16_t end);
