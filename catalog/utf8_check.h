@@ -7,18 +7,3 @@
 // cut short by them is not well-formed.
 uint8_t wellFormedLength(const uint8_t* text, uint16_t left);
 
-// The offset of the first byte that does not begin a well-formed sequence within
-// [0, length), or `length` when the whole text is well-formed.
-inline uint16_t findBadUtf8(const uint8_t* text, uint16_t length) {
-    uint16_t pos = 0;
-    while (pos < length) {
-        if (text[pos] < 0x80) {
-            ++pos;
-            continue;
-        }
-        const uint8_t taken = wellFormedLength(text + pos, uint16_t(length - pos));
-        if (taken == 0) return pos;
-        pos = uint16_t(pos + taken);
-    }
-    return length;
-}

@@ -19,6 +19,22 @@ namespace {
 
 using Bytes = std::vector<uint8_t>;
 
+// wellFormedLength walked over a whole text: the offset of the first byte that does not
+// begin a well-formed sequence within [0, length), or `length` when all of it is well-formed.
+uint16_t findBadUtf8(const uint8_t* text, uint16_t length) {
+    uint16_t pos = 0;
+    while (pos < length) {
+        if (text[pos] < 0x80) {
+            ++pos;
+            continue;
+        }
+        const uint8_t taken = wellFormedLength(text + pos, uint16_t(length - pos));
+        if (taken == 0) return pos;
+        pos = uint16_t(pos + taken);
+    }
+    return length;
+}
+
 // Exactly sized, so a sanitizer build catches a look past the end.
 std::unique_ptr<uint8_t[]> exactCopy(const Bytes& text) {
     std::unique_ptr<uint8_t[]> copy(new uint8_t[text.size()]);
