@@ -166,7 +166,8 @@ bool dosWrite(FileHandle handle, const uint8_t* bytes, uint16_t count, uint16_t&
         return true;
     }
     const uint16_t toWrite = halved ? count / 2 : count;
-    const off_t at = ::lseek(file->fd, 0, SEEK_CUR);
+    // Where the bytes go matters only to the crash test's record.
+    const off_t at = host::machine().recordFileCalls ? ::lseek(file->fd, 0, SEEK_CUR) : 0;
     size_t total = 0;
     while (total < toWrite) {
         const ssize_t n = ::write(file->fd, bytes + total, toWrite - total);
