@@ -1,6 +1,7 @@
 // The host stand-in for DOS and the BIOS: file semantics, fault rules, the text screen,
 // the key script, interrupts and Ctrl-Break, and the scenario files.
 #include <stdio.h>
+#include <string.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -108,8 +109,8 @@ TEST_F(HostFiles, AFileWithoutWritePermissionIsReadOnly) {
 }
 
 // What the crash-state test replays: every call that changed something, in order, with
-// the written bytes and where they went; refused calls are left out, and nothing is
-// recorded while recording is off.
+// the written bytes and where they went, and the opens for reading; refused calls are
+// left out, and nothing is recorded while recording is off.
 TEST_F(HostFiles, FileCallsThatChangeSomethingAreRecorded) {
     using host::FileCallKind;
     writeFile("OLD.TXT", "old");
@@ -126,6 +127,8 @@ TEST_F(HostFiles, FileCallsThatChangeSomethingAreRecorded) {
     ASSERT_TRUE(writeText(h, "de", written));
     ASSERT_TRUE(dosClose(h));
     dosFlushDisk();
+    h = openOrFail("NEW.TXT");
+    ASSERT_TRUE(dosClose(h));   // a file only read gets no new directory entry
     EXPECT_EQ(dosDelete("NONE.TXT"), 5);
     EXPECT_EQ(dosDelete("OLD.TXT"), 0);
     EXPECT_EQ(dosRename("NEW.TXT", "OLD.TXT"), 0);
@@ -141,7 +144,8 @@ TEST_F(HostFiles, FileCallsThatChangeSomethingAreRecorded) {
     const std::vector<Expected> expected = {
         {FileCallKind::Create, "NEW.TXT", "", 0, ""}, {FileCallKind::Write, "NEW.TXT", "", 0, "abc"},
         {FileCallKind::Write, "NEW.TXT", "", 3, "de"}, {FileCallKind::Close, "NEW.TXT", "", 0, ""},
-        {FileCallKind::Flush, "", "", 0, ""},          {FileCallKind::Delete, "OLD.TXT", "", 0, ""},
+        {FileCallKind::Flush, "", "", 0, ""},          {FileCallKind::Open, "NEW.TXT", "", 0, ""},
+        {FileCallKind::Delete, "OLD.TXT", "", 0, ""},
         {FileCallKind::Rename, "NEW.TXT", "OLD.TXT", 0, ""},
     };
     ASSERT_EQ(m.fileCalls.size(), expected.size());
@@ -265,6 +269,10 @@ bool callSucceeds(host::FaultOp op) {
     case host::FaultOp::Create: return dosCreate("A.TXT", h);
     case host::FaultOp::Write:
     case host::FaultOp::Short: return dosCreate("A.TXT", h) && writeText(h, "1234", count) && count == 4;
+    // A lying write answers like a good one: only the file's length tells.
+    case host::FaultOp::Lie:
+        return dosCreate("A.TXT", h) && writeText(h, "1234", count) && count == 4 &&
+               dosSeekEnd(h, size) && size == 4;
     case host::FaultOp::Delete: return dosDelete("A.TXT") == 0;
     case host::FaultOp::Rename: return dosRename("A.TXT", "Z.TXT") == 0;
     }
@@ -286,7 +294,7 @@ TEST_P(FaultPerOperation, FailsTheCallsInItsWindowWithItsError) {
     const bool expected[] = {true, false, false, true, true};
     for (int call = 0; call < 5; ++call) {
         EXPECT_EQ(callSucceeds(c.op), expected[call]) << c.rule << " call " << call;
-        if (!expected[call] && c.op != host::FaultOp::Short) {
+        if (!expected[call] && c.op != host::FaultOp::Short && c.op != host::FaultOp::Lie) {
             EXPECT_EQ(host::lastFileError(), 31) << c.rule;
         }
     }
@@ -301,7 +309,8 @@ INSTANTIATE_TEST_SUITE_P(, FaultPerOperation,
                                            OpCase{"WRITE", host::FaultOp::Write},
                                            OpCase{"SHORT", host::FaultOp::Short},
                                            OpCase{"DELETE", host::FaultOp::Delete},
-                                           OpCase{"RENAME", host::FaultOp::Rename}),
+                                           OpCase{"RENAME", host::FaultOp::Rename},
+                                           OpCase{"LIE", host::FaultOp::Lie}),
                          [](const auto& p) { return std::string(p.param.rule); });
 
 TEST_F(HostFaults, DefaultsFailEveryCallWithFive) {
@@ -348,6 +357,29 @@ TEST_F(HostFaults, ShortWritesHalfAndReportsIt) {
     EXPECT_EQ(written, 2);
     ASSERT_TRUE(dosClose(h));
     EXPECT_EQ(readFile("A.TXT"), "12345abXY");
+}
+
+TEST_F(HostFaults, ALyingWriteStoresHalfAndReportsAll) {
+    host::addFault(host::FaultOp::Lie, "A.TXT", 1, 1);
+    host::addFault(host::FaultOp::Lie, "B.TXT");
+    host::addFault(host::FaultOp::Short, "B.TXT", 0, 1);
+    const FileHandle h = createOrFail("A.TXT");
+    uint16_t written = 0;
+    for (const char* text : {"12345", "abcde", "XY"}) {
+        ASSERT_TRUE(writeText(h, text, written));
+        EXPECT_EQ(written, strlen(text)) << text;
+    }
+    ASSERT_TRUE(dosClose(h));
+    EXPECT_EQ(readFile("A.TXT"), "12345abXY");
+    // A write made short already is not asked about as a lie.
+    const FileHandle b = createOrFail("B.TXT");
+    ASSERT_TRUE(writeText(b, "1234", written));
+    EXPECT_EQ(written, 2);
+    ASSERT_TRUE(writeText(b, "abcd", written));
+    EXPECT_EQ(written, 4);
+    ASSERT_TRUE(dosClose(b));
+    EXPECT_EQ(readFile("B.TXT"), "12ab");
+    EXPECT_EQ(host::machine().faults[1].seen, 1u);
 }
 
 TEST_F(HostFaults, HandleOperationsMatchTheNameTheFileWasOpenedWith) {
