@@ -21,7 +21,7 @@ if errorlevel 1 goto ende
 if exist _RUN.BAT call _RUN.BAT
 goto menu
 :falsch
-echo Bitte zuerst in das Verzeichnis von Tessarix wechseln und dort MENU eingeben.
+echo Bitte zuerst ins Verzeichnis von Tessarix wechseln und dort MENU eingeben.
 goto ende
 :fehler
 echo MENU.BAT kann sein Verzeichnis nicht bestimmen (Datentraeger voll?).

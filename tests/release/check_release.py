@@ -112,7 +112,7 @@ def zip_problems(zip_path: Path, program: Path, source: Path) -> list[str]:
 # MENU.BAT has nothing to edit: it finds its own folder wherever it is unpacked, and started anywhere else
 # it says how to start it and ends. Each session runs DOSBox's shell under DRIVER.COM in C:\\<start>; each
 # step types its keys, and the screen at the next key wait must show every text of the step.
-WRONG_FOLDER = "Bitte zuerst in das Verzeichnis von Tessarix wechseln und dort MENU eingeben."
+WRONG_FOLDER = "Bitte zuerst ins Verzeichnis von Tessarix wechseln und dort MENU eingeben."
 MENU_TITLE = "[ DOS GAMES COLLECTION ]"
 # The second folder's catalogue: its title leaves for drive C:, writes its marker there and ends in C:\\.
 CATALOGUE_ON_D = (
