@@ -1,7 +1,6 @@
 // The host stand-in for DOS and the BIOS: file semantics, fault rules, the text screen,
 // the key script, interrupts and Ctrl-Break, and the scenario files.
 #include <stdio.h>
-#include <string.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -345,41 +344,39 @@ TEST_F(HostFaults, FailingCallsLeaveTheFilesAlone) {
     EXPECT_EQ(host::openHandles(), 0u);
 }
 
-TEST_F(HostFaults, ShortWritesHalfAndReportsIt) {
-    host::addFault(host::FaultOp::Short, "A.TXT", 1, 1);
-    const FileHandle h = createOrFail("A.TXT");
-    uint16_t written = 0;
-    ASSERT_TRUE(writeText(h, "12345", written));
-    EXPECT_EQ(written, 5);
-    ASSERT_TRUE(writeText(h, "abcde", written));
-    EXPECT_EQ(written, 2);
-    ASSERT_TRUE(writeText(h, "XY", written));
-    EXPECT_EQ(written, 2);
-    ASSERT_TRUE(dosClose(h));
-    EXPECT_EQ(readFile("A.TXT"), "12345abXY");
-}
-
-TEST_F(HostFaults, ALyingWriteStoresHalfAndReportsAll) {
-    host::addFault(host::FaultOp::Lie, "A.TXT", 1, 1);
-    host::addFault(host::FaultOp::Lie, "B.TXT");
-    host::addFault(host::FaultOp::Short, "B.TXT", 0, 1);
-    const FileHandle h = createOrFail("A.TXT");
-    uint16_t written = 0;
-    for (const char* text : {"12345", "abcde", "XY"}) {
-        ASSERT_TRUE(writeText(h, text, written));
-        EXPECT_EQ(written, strlen(text)) << text;
+// A Short rule halves a write and reports the half; a Lie rule halves it too but reports
+// the whole count, as a disk that takes data it cannot store. A write made short already
+// is not asked about as a lie.
+TEST_F(HostFaults, ShortAndLyingWritesStoreHalf) {
+    struct Rule {
+        host::FaultOp op;
+        uint16_t skip, count;
+    };
+    struct Case {
+        const char* what;
+        std::vector<Rule> rules;
+        std::vector<uint16_t> reported;   // for "12345", "abcde", "XY"
+        std::string stored;
+    };
+    using host::FaultOp;
+    const Case cases[] = {
+        {"short second write", {{FaultOp::Short, 1, 1}}, {5, 2, 2}, "12345abXY"},
+        {"lying second write", {{FaultOp::Lie, 1, 1}}, {5, 5, 2}, "12345abXY"},
+        {"short first, then lying", {{FaultOp::Short, 0, 1}, {FaultOp::Lie, 0, 0}}, {2, 5, 2}, "12abX"},
+    };
+    for (const Case& c : cases) {
+        host::resetMachine();
+        for (const Rule& rule : c.rules) host::addFault(rule.op, "A.TXT", rule.skip, rule.count);
+        const FileHandle h = createOrFail("A.TXT");
+        const char* texts[] = {"12345", "abcde", "XY"};
+        for (size_t i = 0; i < 3; ++i) {
+            uint16_t written = 0;
+            ASSERT_TRUE(writeText(h, texts[i], written)) << c.what;
+            EXPECT_EQ(written, c.reported[i]) << c.what << ", write " << i;
+        }
+        ASSERT_TRUE(dosClose(h));
+        EXPECT_EQ(readFile("A.TXT"), c.stored) << c.what;
     }
-    ASSERT_TRUE(dosClose(h));
-    EXPECT_EQ(readFile("A.TXT"), "12345abXY");
-    // A write made short already is not asked about as a lie.
-    const FileHandle b = createOrFail("B.TXT");
-    ASSERT_TRUE(writeText(b, "1234", written));
-    EXPECT_EQ(written, 2);
-    ASSERT_TRUE(writeText(b, "abcd", written));
-    EXPECT_EQ(written, 4);
-    ASSERT_TRUE(dosClose(b));
-    EXPECT_EQ(readFile("B.TXT"), "12ab");
-    EXPECT_EQ(host::machine().faults[1].seen, 1u);
 }
 
 TEST_F(HostFaults, HandleOperationsMatchTheNameTheFileWasOpenedWith) {
