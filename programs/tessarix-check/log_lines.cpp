@@ -2,12 +2,14 @@
 
 #include <string_view>
 
+#include "diag/log_format.h"
+
 namespace {
 
-constexpr std::string_view kHeader = "TESSARIX.INI - DIAGNOSE\r\n\r\n";
-constexpr std::string_view kLineLabel = "Zeile ";
-constexpr std::string_view kFileLabel = "Datei";
-constexpr std::string_view kSeparator = ": ";
+constexpr std::string_view kHeader = kLogHeaderText;
+constexpr std::string_view kLineLabel = kLogLineLabel;
+constexpr std::string_view kFileLabel = kLogFileLabel;
+constexpr std::string_view kSeparator = kLogSeparator;
 
 LogLine parseLine(std::string_view line) {
     while (!line.empty() && line.front() == ' ') line.remove_prefix(1);
