@@ -74,8 +74,8 @@ std::string whyNotDosName(std::string_view name) {
     for (char c : name) {
         const unsigned char b = static_cast<unsigned char>(c);
         if (b >= 0x80) return "not ASCII: DOS would show other characters and the name would not match";
-        if (b < 0x20 || b == 0x7F) return "it holds a control character";
         if (c == '\t') return "COMMAND.COM reads a tab as the end of the name";
+        if (b < 0x20 || b == 0x7F) return "it holds a control character";
         for (const RefusedCharacter& refused : kRefused)
             if (c == refused.c) return refused.why;
     }
