@@ -8,9 +8,7 @@
 
 namespace {
 
-constexpr CountedLiteral kHeader{kLogHeaderText};
-constexpr CountedLiteral kLineLabel{kLogLineLabel};
-constexpr CountedLiteral kFileLabel{kLogFileLabel};
+constexpr uint16_t kHeaderLength = sizeof(kLogHeaderText) - 1;
 // Spaces, "Zeile 65535", ": ", a 255-byte message and CR LF.
 constexpr uint16_t kMaxLogLine = 11 + 2 + 255 + 2;
 
@@ -31,7 +29,7 @@ bool createLog(DiagLog& log) {
         return false;
     }
     log.logOpen = true;
-    if (!writeAll(log.logHandle, countedText(kHeader), countedLength(kHeader))) {
+    if (!writeAll(log.logHandle, reinterpret_cast<const uint8_t*>(kLogHeaderText), kHeaderLength)) {
         disableLog(log);   // the file stays with whatever part of the header reached it
         return false;
     }

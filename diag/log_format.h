@@ -2,7 +2,9 @@
 // the header, then per problem a right-aligned label, the separator and the message.
 #pragma once
 
+#include "common/counted_string.h"
+
 inline constexpr char kLogHeaderText[] = "TESSARIX.INI - DIAGNOSE\r\n\r\n";
-inline constexpr char kLogLineLabel[] = "Zeile ";   // followed by the line number
-inline constexpr char kLogFileLabel[] = "Datei";    // a problem of the whole file
+inline constexpr CountedLiteral kLineLabel{"Zeile "};   // followed by the line number
+inline constexpr CountedLiteral kFileLabel{"Datei"};    // a problem of the whole file
 inline constexpr char kLogSeparator[] = ": ";
