@@ -14,12 +14,6 @@ constexpr const char* kFileComments[] = {
 };
 constexpr char kPickOne[] = "; Mehrere Programme - vor dem richtigen das ';' entfernen:";
 
-std::string joined(const std::vector<std::string>& names) {
-    std::string text;
-    for (const std::string& name : names) text += (text.empty() ? "" : ", ") + name;
-    return text;
-}
-
 struct Section {
     std::string text;
     std::string tooLong;   // a command line DOS would not take, or empty
@@ -95,7 +89,7 @@ Draft draftCatalog(const std::vector<GameFolder>& games, const DosPlace& place, 
         ++entries;
         nameBytes += characterCount(game.title);
         if (game.choice.kind == StartKind::Candidates)
-            draft.toCheck.push_back({shown(game), "several programs (" + joined(game.choice.candidates) +
+            draft.toCheck.push_back({shown(game), "several programs (" + joinedNames(game.choice.candidates) +
                                                       "): pick one in the catalogue"});
     }
     return draft;

@@ -47,8 +47,6 @@ constexpr std::string_view kSetups[] = {"SETUP*", "*SETUP", "*CFG", "CONFIG*", "
                                         "SETBLAST", "SETM", "SETD", "SNDSETUP"};
 constexpr std::string_view kLaunchers[] = {"GO", "START", "PLAY", "RUN"};
 
-std::string stemOf(const std::string& fileName) { return dosCapitals(fileName.substr(0, fileName.rfind('.'))); }
-
 bool matches(std::string_view stem, std::string_view pattern) {
     if (pattern.starts_with('*')) return stem.ends_with(pattern.substr(1)) && stem.size() > pattern.size() - 1;
     if (pattern.ends_with('*')) return stem.starts_with(pattern.substr(0, pattern.size() - 1));
@@ -77,7 +75,7 @@ std::string whyNoGameFolder(const std::string& name, const std::vector<std::stri
 }
 
 ProgramKind programKind(const std::string& fileName) {
-    const std::string stem = stemOf(fileName);
+    const std::string stem = dosStem(fileName);
     if (anyMatches(stem, kExtenders)) return ProgramKind::Extender;
     if (anyMatches(stem, kInstallers)) return ProgramKind::Installer;
     if (anyMatches(stem, kSetups)) return ProgramKind::Setup;
@@ -85,5 +83,5 @@ ProgramKind programKind(const std::string& fileName) {
 }
 
 bool isLauncherBatch(const std::string& fileName) {
-    return dosCapitals(fileName).ends_with(".BAT") && anyMatches(stemOf(fileName), kLaunchers);
+    return dosCapitals(fileName).ends_with(".BAT") && anyMatches(dosStem(fileName), kLaunchers);
 }

@@ -53,12 +53,6 @@ bool byName(const std::string& a, const std::string& b) {
     return ca != cb ? ca < cb : a < b;
 }
 
-std::string joined(const std::vector<std::string>& names) {
-    std::string text;
-    for (const std::string& name : names) text += (text.empty() ? "" : ", ") + name;
-    return text;
-}
-
 // The title: the name the folder had before it was renamed, when that one reads as text.
 std::string titleOf(const FolderListing& folder) {
     const std::string& longName = folder.longName;
@@ -132,7 +126,7 @@ private:
         std::sort(programs.begin(), programs.end(), byName);
         if (programs.empty()) {
             if (!refused.empty()) {
-                scan_.leftOut.push_back({shown, "no program with a name DOS can have: " + joined(refused)});
+                scan_.leftOut.push_back({shown, "no program with a name DOS can have: " + joinedNames(refused)});
             } else if (!folder.folders.empty() && depth < kListingDepth) {
                 // A publisher's or a collection's folder: its games are one level down.
                 const size_t before = scan_.games.size();
@@ -149,11 +143,11 @@ private:
         if (choice.kind == StartKind::None) {
             scan_.leftOut.push_back({shown, (choice.installerFound ? "not installed yet: only "
                                                                    : "no program that starts a game, only ") +
-                                                joined(choice.passedOver)});
+                                                joinedNames(choice.passedOver)});
             return;
         }
         if (!refused.empty())
-            scan_.toCheck.push_back({shown, "programs DOS cannot start by these names: " + joined(refused)});
+            scan_.toCheck.push_back({shown, "programs DOS cannot start by these names: " + joinedNames(refused)});
         scan_.games.push_back({dosPath, titleOf(folder), choice});
     }
 
@@ -162,6 +156,12 @@ private:
 };
 
 }  // namespace
+
+std::string joinedNames(const std::vector<std::string>& names) {
+    std::string text;
+    for (const std::string& name : names) text += (text.empty() ? "" : ", ") + name;
+    return text;
+}
 
 std::string shownPath(const std::vector<std::string>& parent, const std::string& name) {
     std::string text;

@@ -39,5 +39,8 @@ struct ScanRules {
 
 FolderScan findGames(const FolderListing& root, const ScanRules& rules);
 
+// "A.EXE, B.EXE": names as messages list them.
+std::string joinedNames(const std::vector<std::string>& names);
+
 // "SIERRA/KQ5": how messages name a folder below the games folder.
 std::string shownPath(const std::vector<std::string>& parent, const std::string& name);

@@ -52,15 +52,6 @@ std::string writeTemporary(const std::string& path, const std::string& text, std
     return name;
 }
 
-bool readWhole(const std::string& path, std::string& bytes) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) return false;
-    std::ostringstream buffer;
-    buffer << file.rdbuf();
-    bytes = buffer.str();
-    return !file.bad();
-}
-
 bool moveInto(const std::string& temporary, const std::string& path, std::string& error) {
     if (::rename(temporary.c_str(), path.c_str()) == 0) return true;
     error = strerror(errno);
@@ -93,3 +84,12 @@ bool replaceFile(const std::string& path, const std::string& text, bool backup, 
 }
 
 bool writeStandardOutput(const std::string& text) { return writeAll(STDOUT_FILENO, text); }
+
+bool readWhole(const std::string& path, std::string& bytes) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) return false;
+    std::ostringstream buffer;
+    buffer << file.rdbuf();
+    bytes = buffer.str();
+    return !file.bad();
+}

@@ -1,4 +1,5 @@
-// Writing the catalogue so that no file is ever lost: a complete new file or none.
+// Reading and writing the catalogue's file so that none is ever lost: a complete new file
+// or none.
 #pragma once
 #include <string>
 
@@ -9,3 +10,6 @@ bool replaceFile(const std::string& path, const std::string& text, bool backup, 
 
 // Writes `text` to standard output; false when a byte does not get there.
 bool writeStandardOutput(const std::string& text);
+
+// The whole file at `path`; false when it cannot be opened or read.
+bool readWhole(const std::string& path, std::string& bytes);

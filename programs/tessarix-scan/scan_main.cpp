@@ -7,7 +7,6 @@
 #include <string.h>
 
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -77,15 +76,6 @@ bool readDosPath(const char* text, DosPlace& place) {
 void say(const char* what, const std::vector<LeftOut>& folders) {
     for (const LeftOut& folder : folders)
         fprintf(stderr, "tessarix-scan: %s %s: %s\n", what, folder.folder.c_str(), folder.why.c_str());
-}
-
-bool readWhole(const char* path, std::string& bytes) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) return false;
-    std::ostringstream buffer;
-    buffer << file.rdbuf();
-    bytes = buffer.str();
-    return !file.bad();
 }
 
 bool exists(const char* path) {

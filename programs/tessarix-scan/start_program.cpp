@@ -9,8 +9,6 @@ namespace {
 
 constexpr std::string_view kProgramExtensions[] = {".BAT", ".COM", ".EXE"};
 
-std::string stemOf(const std::string& fileName) { return dosCapitals(fileName.substr(0, fileName.rfind('.'))); }
-
 bool isBatch(const std::string& fileName) { return dosCapitals(fileName).ends_with(".BAT"); }
 
 }  // namespace
@@ -35,7 +33,7 @@ StartChoice chooseStartProgram(const std::string& folder, const std::vector<std:
             continue;
         }
         usable.push_back(program);
-        if (stemOf(program) == dosCapitals(folder)) namedLikeFolder.push_back(program);
+        if (dosStem(program) == dosCapitals(folder)) namedLikeFolder.push_back(program);
         if (isBatch(program)) batches.push_back(program);
     }
     const auto pick = [&choice](const std::string& program) {

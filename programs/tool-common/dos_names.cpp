@@ -69,6 +69,8 @@ std::string dosCapitals(std::string_view text) {
     return result;
 }
 
+std::string dosStem(std::string_view fileName) { return dosCapitals(fileName.substr(0, fileName.rfind('.'))); }
+
 std::string whyNotDosName(std::string_view name) {
     if (name.empty()) return "an empty name";
     for (char c : name) {

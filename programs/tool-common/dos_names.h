@@ -14,6 +14,9 @@ std::string whyNotDosName(std::string_view name);
 // `text` in capitals, ASCII letters only: DOS compares names that way.
 std::string dosCapitals(std::string_view text);
 
+// A file name without its extension, in capitals: "doom2.exe" gives "DOOM2".
+std::string dosStem(std::string_view fileName);
+
 // The name a folder called `longName` is renamed to: its letters and digits in capitals
 // (Ä, Ö, Ü and ß written out as AE, OE, UE, SS, other characters left out), the first 8
 // of them ("GAME" when none remain). When that name is in `taken` (capitals) or is a

@@ -278,10 +278,11 @@ def writing(tool: str, work: Path, shim: str, want: bytes) -> None:
     if leftovers:
         fail(f"--force: files left beside the catalogue: {leftovers}")
 
-    # A disk that runs full after 1000 bytes, and one that is full from the start: the old
-    # file stays byte for byte, no temporary file stays behind, and the tool says so.
+    # A disk that runs full after 1000 bytes, one that is full from the start, and one that
+    # takes the new file but not the .BAK: the old file stays byte for byte, no temporary
+    # file stays behind, and the tool says so.
     target.write_bytes(b"[Mine]\r\nMINE.EXE\r\n")
-    for after in ("1000", "0"):
+    for after in ("1000", "0", str(len(want) + 5)):
         env = dict(os.environ, LD_PRELOAD=shim, FULL_DISK_AFTER=after)
         code, _, said = scan(tool, "--force", games, str(target), env=env)
         stray = sorted(p.name for p in work.iterdir() if re.fullmatch(r"TESSARIX\.INI(\.BAK)?\.\w{6}", p.name))
