@@ -168,7 +168,9 @@ int main(int argc, char** argv) {
     }
     ScanRules rules;
     rules.includeNonGames = options.all;
-    const bool renamed = !options.rename || renameAll(root, listing, rules);
+    // A rename that fails stops the run: the user sees the plan and the failure, and no
+    // catalogue is written for a drive that is half renamed.
+    if (options.rename && !renameAll(root, listing, rules)) return kFailed;
     const FolderScan scan = findGames(listing, rules);
 
     std::vector<GameFolder> games = scan.games;
@@ -186,14 +188,14 @@ int main(int argc, char** argv) {
 
     if (options.update && draft.sections == 0) {
         fprintf(stderr, "tessarix-scan: %s has every game already; left as it is\n", options.update);
-        return renamed ? kDone : kFailed;
+        return kDone;
     }
     if (outfile == nullptr) {
         if (!writeStandardOutput(draft.text)) {
             fprintf(stderr, "tessarix-scan: cannot write to standard output: %s\n", strerror(errno));
             return kFailed;
         }
-        return renamed ? kDone : kFailed;
+        return kDone;
     }
     const std::string text = options.update ? oldBytes + (existing.endsWithLineEnd ? "" : "\r\n") + draft.text : draft.text;
     if (!replaceFile(outfile, text, true, error)) {
@@ -203,5 +205,5 @@ int main(int argc, char** argv) {
     if (options.update)
         fprintf(stderr, "tessarix-scan: %zu sections added to %s (the old file is %s.BAK)\n", draft.sections, outfile,
                 outfile);
-    return renamed ? kDone : kFailed;
+    return kDone;
 }

@@ -1,6 +1,8 @@
 /* A full disk for one process, loaded with LD_PRELOAD: once FULL_DISK_AFTER bytes have
  * gone into regular files, every further write to one fails with ENOSPC, as on a disk
- * that has run full. Standard output and error to a terminal or pipe are not touched. */
+ * that has run full. Standard output and error to a terminal or pipe are not touched.
+ * With FAIL_RENAME set, renaming fails as on a folder the user may not write to (which
+ * root, running the tests, otherwise may). */
 #define _GNU_SOURCE
 #include <dlfcn.h>
 #include <errno.h>
@@ -27,4 +29,14 @@ ssize_t write(int fd, const void* buffer, size_t count) {
         return n;
     }
     return real_write(fd, buffer, count);
+}
+
+int renameat2(int olddirfd, const char* oldpath, int newdirfd, const char* newpath, unsigned int flags) {
+    static int (*real_renameat2)(int, const char*, int, const char*, unsigned int);
+    if (getenv("FAIL_RENAME")) {
+        errno = EACCES;
+        return -1;
+    }
+    if (!real_renameat2) real_renameat2 = (int (*)(int, const char*, int, const char*, unsigned int))dlsym(RTLD_NEXT, "renameat2");
+    return real_renameat2(olddirfd, oldpath, newdirfd, newpath, flags);
 }

@@ -290,6 +290,14 @@ def writing(tool: str, work: Path, shim: str, want: bytes) -> None:
             fail(f"full disk after {after} bytes: exit {code}, file {target.read_bytes()[:40]!r}, left {stray}")
         if not any("cannot write" in s and "No space left" in s and "as it was" in s for s in said):
             fail(f"full disk after {after} bytes: standard error {sorted(said)}")
+    # A rename that fails stops the run before anything is written.
+    make_tree(work / "locked", {"My Game": ["GO.EXE"], "DOOM": ["DOOM.EXE"]})
+    draft = work / "LOCKED.INI"
+    env = dict(os.environ, LD_PRELOAD=shim, FAIL_RENAME="1")
+    code, out, said = scan(tool, "--rename", str(work / "locked"), str(draft), env=env)
+    if code != 1 or draft.exists() or not (work / "locked" / "My Game").is_dir() or \
+            "tessarix-scan: cannot rename My Game: Permission denied" not in said:
+        fail(f"failed rename: exit {code}, {sorted(said)}")
     # A full standard output is an error, not a success.
     with open("/dev/full", "wb") as full:
         code, _, said = scan(tool, games, stdout=full)
