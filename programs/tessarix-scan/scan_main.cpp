@@ -177,7 +177,7 @@ int main(int argc, char** argv) {
     if (options.update) {
         games = uncoveredGames(scan.games, place, existing.covered);
         for (const CoveredFolder& gone : goneFolders(listing, place, existing.covered))
-            fprintf(stderr, "tessarix-scan: gone %s:%u: the folder %s is no longer in %s (the section stays)\n",
+            fprintf(stderr, "tessarix-scan: %s:%u: the folder %s is no longer in %s (the section stays)\n",
                     options.update, gone.lineNumber, dosFolderText(gone.folder).c_str(), root);
     }
     const Draft draft = draftCatalog(games, place, options.update ? existing.start : DraftStart{});
@@ -187,7 +187,10 @@ int main(int argc, char** argv) {
     say("to check", draft.toCheck);
 
     if (options.update && draft.sections == 0) {
-        fprintf(stderr, "tessarix-scan: %s has every game already; left as it is\n", options.update);
+        if (draft.leftOut.empty())
+            fprintf(stderr, "tessarix-scan: %s has every game already; left as it is\n", options.update);
+        else
+            fprintf(stderr, "tessarix-scan: nothing could be added to %s; left as it is\n", options.update);
         return kDone;
     }
     if (outfile == nullptr) {
@@ -198,8 +201,10 @@ int main(int argc, char** argv) {
         return kDone;
     }
     const std::string text = options.update ? oldBytes + (existing.endsWithLineEnd ? "" : "\r\n") + draft.text : draft.text;
+    const bool replacing = exists(outfile);
     if (!replaceFile(outfile, text, true, error)) {
-        fprintf(stderr, "tessarix-scan: cannot write %s: %s; the old file is as it was\n", outfile, error.c_str());
+        fprintf(stderr, "tessarix-scan: cannot write %s: %s; %s\n", outfile, error.c_str(),
+                replacing ? "the old file is as it was" : "no file was made");
         return kFailed;
     }
     if (options.update)
