@@ -228,6 +228,7 @@ def refused_names(tool: str, work: Path) -> None:
     want.add("tessarix-scan: left out .X: hidden folder")
     if code != 0 or out != (HEAD + section("Doom", "DOOM", "GO.EXE")).encode():
         fail(f"refused names: exit {code}, {out!r}")
+    check_command_lines("refused names", out)
     if said != want:
         fail(f"refused names: standard error\n  extra:   {sorted(said - want)}\n  missing: {sorted(want - said)}")
 
@@ -252,6 +253,7 @@ def refused_names(tool: str, work: Path) -> None:
 def readable_names(tool: str, work: Path) -> None:
     make_tree(work / "titles", {name: ["GO.EXE"] for name, _ in TITLES})
     code, out, _ = scan(tool, "--rename", str(work / "titles"))
+    check_command_lines("readable names", out)
     titles = set(re.findall(r"^\[([^\]]*)\]", out.decode("utf-8"), re.M))
     want = {title for _, title in TITLES}
     if code != 0 or titles != want:
@@ -376,6 +378,7 @@ def main() -> int:
         if {f"tessarix-scan: left out BIG{n:02}: the catalogue would pass the menu's 32 KB"
                 for n in range(kept + 1, 30)} - said:
             fail(f"32 KB: standard error {sorted(said)[:6]}")
+        check_command_lines("32 KB", out)
         check_loads(check, work, out, "big")
 
         # The menu's 8 KB for names: 117 names of 70 characters fit, the 118th does not.
@@ -385,6 +388,7 @@ def main() -> int:
             fail(f"8 KB of names: exit {code}, {out.count(b'[')} sections")
         if len({s for s in said if s.endswith("the names would pass the menu's 8 KB for names")}) != 11:
             fail(f"8 KB of names: standard error {sorted(said)[:3]}")
+        check_command_lines("8 KB of names", out)
         check_loads(check, work, out, "names")
 
         code, _, said = scan(tool, str(work / "no such folder"))
