@@ -59,26 +59,31 @@ bool moveInto(const std::string& temporary, const std::string& path, std::string
     return false;
 }
 
+// The file at `path` copied, the same safe way, to `path`.BAK.
+bool keepBackup(const std::string& path, std::string& error) {
+    const std::string backup = path + ".BAK";
+    std::string old;
+    if (!readWhole(path, old)) {
+        error = "cannot read it to keep it as " + backup;
+        return false;
+    }
+    const std::string temporary = writeTemporary(backup, old, error);
+    if (temporary.empty() || !moveInto(temporary, backup, error)) {
+        error = backup + ": " + error;
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 bool replaceFile(const std::string& path, const std::string& text, bool backup, std::string& error) {
     const std::string temporary = writeTemporary(path, text, error);
     if (temporary.empty()) return false;
     struct stat info;
-    if (backup && ::stat(path.c_str(), &info) == 0) {
-        std::string old;
-        std::string backupTemporary;
-        if (!readWhole(path, old)) {
-            error = "cannot read it to keep it as .BAK";
-        } else {
-            backupTemporary = writeTemporary(path + ".BAK", old, error);
-            if (!backupTemporary.empty() && !moveInto(backupTemporary, path + ".BAK", error)) backupTemporary.clear();
-        }
-        if (backupTemporary.empty() && !error.empty()) {
-            error = path + ".BAK: " + error;
-            ::unlink(temporary.c_str());
-            return false;
-        }
+    if (backup && ::stat(path.c_str(), &info) == 0 && !keepBackup(path, error)) {
+        ::unlink(temporary.c_str());
+        return false;
     }
     return moveInto(temporary, path, error);
 }
