@@ -13,6 +13,7 @@ inline constexpr uint16_t kIniBufferSize = 32768;
 inline constexpr uint16_t kNameStoreSize = 8192;
 inline constexpr uint8_t kMaxNameChars = 70;
 inline constexpr uint8_t kMaxMarks = 3;
+inline constexpr uint16_t kMaxCommandLength = 127;   // bytes of a command line COMMAND.COM takes
 
 enum EntryKind : uint8_t {
     Title = 0,          // a startable title outside any group

@@ -8,9 +8,6 @@
 
 namespace {
 
-// COMMAND.COM cuts batch lines beyond this.
-constexpr uint16_t kMaxBatchLine = 127;
-
 bool isTrailingSpace(uint8_t byte) {
     return byte == ' ' || byte == '\t' || byte == '\r' || byte == '\n';
 }
@@ -38,7 +35,7 @@ void readContentLine(SectionCursor& cursor, TextRange line, uint16_t contentEnd)
     CatalogEntry& entry = catalog.entries[catalog.entryCount];
     entry.bodyLength = uint16_t(cursor.nextLineStart - entry.bodyStart);
     // Measured from the command start: blanks before it count, BOMs do not.
-    if (contentEnd - command.start.pos > kMaxBatchLine)
+    if (contentEnd - command.start.pos > kMaxCommandLength)
         logDiagnostic(cursor.log, kMsgBatchLineTooLong);
 }
 

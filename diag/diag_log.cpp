@@ -4,13 +4,11 @@
 
 #include "common/file_names.h"
 #include "common/format_decimal.h"
+#include "diag/log_format.h"
 
 namespace {
 
-constexpr uint8_t kHeader[] = "TESSARIX.INI - DIAGNOSE\r\n\r\n";
-constexpr uint16_t kHeaderLength = sizeof(kHeader) - 1;
-constexpr CountedLiteral kLineLabel{"Zeile "};
-constexpr CountedLiteral kFileLabel{"Datei"};
+constexpr uint16_t kHeaderLength = sizeof(kLogHeaderText) - 1;
 // Spaces, "Zeile 65535", ": ", a 255-byte message and CR LF.
 constexpr uint16_t kMaxLogLine = 11 + 2 + 255 + 2;
 
@@ -31,7 +29,7 @@ bool createLog(DiagLog& log) {
         return false;
     }
     log.logOpen = true;
-    if (!writeAll(log.logHandle, kHeader, kHeaderLength)) {
+    if (!writeAll(log.logHandle, reinterpret_cast<const uint8_t*>(kLogHeaderText), kHeaderLength)) {
         disableLog(log);   // the file stays with whatever part of the header reached it
         return false;
     }
@@ -65,8 +63,8 @@ uint16_t buildLogLine(const DiagLog& log, CountedString message, uint8_t* line) 
     for (uint8_t pad = labelLength; pad < log.lineNumberWidth + 6; ++pad) *out++ = ' ';
     out = appendCounted(out, label);
     if (number != 0) out += formatDecimal(number, out);
-    *out++ = ':';
-    *out++ = ' ';
+    *out++ = kLogSeparator[0];
+    *out++ = kLogSeparator[1];
     out = appendCounted(out, message);
     *out++ = '\r';
     *out++ = '\n';

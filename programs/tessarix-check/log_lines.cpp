@@ -2,23 +2,30 @@
 
 #include <string_view>
 
+#include "diag/log_format.h"
+
 namespace {
 
-constexpr std::string_view kHeader = "TESSARIX.INI - DIAGNOSE\r\n\r\n";
-constexpr std::string_view kLineLabel = "Zeile ";
-constexpr std::string_view kFileLabel = "Datei";
-constexpr std::string_view kSeparator = ": ";
+std::string_view asText(CountedString counted) {
+    return {reinterpret_cast<const char*>(countedText(counted)), countedLength(counted)};
+}
+
+// The log's own labels, so that the check reads what the log writes.
+constexpr std::string_view kHeader = kLogHeaderText;
+const std::string_view kLine = asText(kLineLabel);
+const std::string_view kFile = asText(kFileLabel);
+constexpr std::string_view kSeparator = kLogSeparator;
 
 LogLine parseLine(std::string_view line) {
     while (!line.empty() && line.front() == ' ') line.remove_prefix(1);
-    if (line.starts_with(kFileLabel) && line.substr(kFileLabel.size()).starts_with(kSeparator))
-        return {0, std::string(line.substr(kFileLabel.size() + kSeparator.size()))};
-    if (line.starts_with(kLineLabel)) {
-        size_t end = kLineLabel.size();
+    if (line.starts_with(kFile) && line.substr(kFile.size()).starts_with(kSeparator))
+        return {0, std::string(line.substr(kFile.size() + kSeparator.size()))};
+    if (line.starts_with(kLine)) {
+        size_t end = kLine.size();
         uint32_t number = 0;
         while (end < line.size() && line[end] >= '0' && line[end] <= '9')
             number = number * 10 + uint32_t(line[end++] - '0');
-        if (end > kLineLabel.size() && line.substr(end).starts_with(kSeparator))
+        if (end > kLine.size() && line.substr(end).starts_with(kSeparator))
             return {number, std::string(line.substr(end + kSeparator.size()))};
     }
     return {0, std::string(line)};   // not the loader's shape; shown whole rather than lost

@@ -1,17 +1,15 @@
 #include "programs/tessarix-scan/game_folders.h"
 
 #include <algorithm>
-#include <filesystem>
-#include <system_error>
+#include <set>
 
-#include "programs/tessarix-scan/start_program.h"
-
-namespace fs = std::filesystem;
+#include "programs/tessarix-scan/folder_kinds.h"
+#include "programs/tessarix-scan/readable_name.h"
+#include "programs/tool-common/dos_names.h"
 
 namespace {
 
-// RFC 3629 well-formed: the INI must stay UTF-8, and a name that is not cannot be
-// written into it as it is.
+// RFC 3629 well-formed: a readable name goes into the UTF-8 INI as it is.
 bool isUtf8(const std::string& text) {
     size_t i = 0;
     while (i < text.size()) {
@@ -50,59 +48,130 @@ bool hasControlCharacter(const std::string& text) {
     return false;
 }
 
-std::string capitals(const std::string& text) {
-    std::string result = text;
-    for (char& c : result)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - ('a' - 'A'));
-    return result;
-}
-
 bool byName(const std::string& a, const std::string& b) {
-    const std::string ca = capitals(a), cb = capitals(b);
+    const std::string ca = dosCapitals(a), cb = dosCapitals(b);
     return ca != cb ? ca < cb : a < b;
 }
 
-// Why a subfolder is no game folder, or an empty text when it is one.
-std::string readGameFolder(const fs::path& path, GameFolder& folder) {
-    if (folder.name.starts_with(".")) return "hidden folder";
-    if (!isUtf8(folder.name)) return "its name is not UTF-8";
-    if (hasControlCharacter(folder.name)) return "its name holds control characters";
-    std::error_code error;
-    fs::directory_iterator files(path, error);
-    if (error) return "cannot be read: " + error.message();
-    for (const fs::directory_entry& file : files) {
-        const std::string name = file.path().filename().string();
-        if (!file.is_regular_file(error)) continue;
-        if (capitals(name) == "TESSARIX.COM") return "the menu's own folder";
-        if (isProgramFile(name)) folder.programs.push_back(name);
-    }
-    if (folder.programs.empty()) return "no .BAT, .COM or .EXE in it";
-    std::sort(folder.programs.begin(), folder.programs.end(), byName);
-    return {};
+// The title: the name the folder had before it was renamed, when that one reads as text.
+std::string titleOf(const FolderListing& folder) {
+    const std::string& longName = folder.longName;
+    if (!longName.empty() && isUtf8(longName) && !hasControlCharacter(longName)) return readableName(longName);
+    return readableName(folder.name);
 }
+
+class GameFinder {
+public:
+    GameFinder(const ScanRules& rules, FolderScan& scan) : rules_(rules), scan_(scan) {}
+
+    void visit(const FolderListing& folder, std::vector<std::string>& hostPath, std::vector<std::string>& dosPath,
+               int depth) {
+        std::vector<const FolderListing*> subfolders;
+        for (const FolderListing& subfolder : folder.folders) subfolders.push_back(&subfolder);
+        std::sort(subfolders.begin(), subfolders.end(),
+                  [](const FolderListing* a, const FolderListing* b) { return byName(a->name, b->name); });
+        // A proposed name must not be one that DOS already sees in this folder.
+        std::set<std::string> taken;
+        for (const FolderListing* subfolder : subfolders)
+            if (whyNotDosName(subfolder->name).empty()) taken.insert(dosCapitals(subfolder->name));
+        for (const std::string& file : folder.files)
+            if (whyNotDosName(file).empty()) taken.insert(dosCapitals(file));
+        std::set<std::string> kept;
+        for (const FolderListing* subfolder : subfolders) {
+            const std::string shown = shownPath(hostPath, subfolder->name);
+            std::string why = whyLeftOut(*subfolder);
+            if (!why.empty()) {
+                scan_.leftOut.push_back({shown, why});
+                continue;
+            }
+            std::string badName = whyNotDosName(subfolder->name);
+            if (badName.empty() && !kept.insert(dosCapitals(subfolder->name)).second)
+                badName = "DOS sees the same name as another folder's in capitals";
+            if (!badName.empty()) {
+                const std::string proposal = proposedDosName(subfolder->name, taken);
+                taken.insert(proposal);
+                scan_.renames.push_back({hostPath, subfolder->name, proposal});
+                scan_.leftOut.push_back({shown, "not a DOS name (" + badName + "); --rename makes it " + proposal});
+                continue;
+            }
+            hostPath.push_back(subfolder->name);
+            dosPath.push_back(dosCapitals(subfolder->name));
+            visitFolder(*subfolder, shown, hostPath, dosPath, depth);
+            hostPath.pop_back();
+            dosPath.pop_back();
+        }
+    }
+
+private:
+    std::string whyLeftOut(const FolderListing& folder) const {
+        if (folder.name.starts_with(".")) return "hidden folder";
+        if (!folder.unreadable.empty()) return "cannot be read: " + folder.unreadable;
+        if (rules_.includeNonGames) return {};
+        const std::string why = whyNoGameFolder(folder.name, folder.files);
+        return why.empty() ? why : why + " (--all takes it in)";
+    }
+
+    void visitFolder(const FolderListing& folder, const std::string& shown, std::vector<std::string>& hostPath,
+                     std::vector<std::string>& dosPath, int depth) {
+        std::vector<std::string> programs;
+        std::vector<std::string> refused;
+        for (const std::string& file : folder.files) {
+            if (!isProgramFile(file)) continue;
+            const std::string why = whyNotDosName(file);
+            if (why.empty())
+                programs.push_back(file);
+            else
+                refused.push_back(file + " (" + why + ")");
+        }
+        std::sort(programs.begin(), programs.end(), byName);
+        if (programs.empty()) {
+            if (!refused.empty()) {
+                scan_.leftOut.push_back({shown, "no program with a name DOS can have: " + joinedNames(refused)});
+            } else if (!folder.folders.empty() && depth < kListingDepth) {
+                // A publisher's or a collection's folder: its games are one level down.
+                const size_t before = scan_.games.size();
+                const size_t reportsBefore = scan_.leftOut.size() + scan_.renames.size();
+                visit(folder, hostPath, dosPath, depth + 1);
+                if (scan_.games.size() == before && scan_.leftOut.size() + scan_.renames.size() == reportsBefore)
+                    scan_.leftOut.push_back({shown, "no .BAT, .COM or .EXE in it or its folders"});
+            } else {
+                scan_.leftOut.push_back({shown, "no .BAT, .COM or .EXE in it"});
+            }
+            return;
+        }
+        const StartChoice choice = chooseStartProgram(folder.name, programs);
+        if (choice.kind == StartKind::None) {
+            scan_.leftOut.push_back({shown, (choice.installerFound ? "not installed yet: only "
+                                                                   : "no program that starts a game, only ") +
+                                                joinedNames(choice.passedOver)});
+            return;
+        }
+        if (!refused.empty())
+            scan_.toCheck.push_back({shown, "programs DOS cannot start by these names: " + joinedNames(refused)});
+        scan_.games.push_back({dosPath, titleOf(folder), choice});
+    }
+
+    const ScanRules& rules_;
+    FolderScan& scan_;
+};
 
 }  // namespace
 
-bool scanGamesFolder(const std::string& path, FolderScan& scan, std::string& error) {
-    std::error_code code;
-    fs::directory_iterator entries(path, code);
-    if (code) {
-        error = code.message();
-        return false;
-    }
-    std::vector<fs::path> subfolders;
-    for (const fs::directory_entry& entry : entries)
-        if (entry.is_directory(code)) subfolders.push_back(entry.path());
-    std::sort(subfolders.begin(), subfolders.end(), [](const fs::path& a, const fs::path& b) {
-        return byName(a.filename().string(), b.filename().string());
-    });
-    for (const fs::path& subfolder : subfolders) {
-        GameFolder folder{subfolder.filename().string(), {}};
-        const std::string why = readGameFolder(subfolder, folder);
-        if (why.empty())
-            scan.folders.push_back(std::move(folder));
-        else
-            scan.leftOut.push_back({folder.name, why});
-    }
-    return true;
+std::string joinedNames(const std::vector<std::string>& names) {
+    std::string text;
+    for (const std::string& name : names) text += (text.empty() ? "" : ", ") + name;
+    return text;
+}
+
+std::string shownPath(const std::vector<std::string>& parent, const std::string& name) {
+    std::string text;
+    for (const std::string& part : parent) text += part + "/";
+    return text + name;
+}
+
+FolderScan findGames(const FolderListing& root, const ScanRules& rules) {
+    FolderScan scan;
+    std::vector<std::string> hostPath, dosPath;
+    GameFinder(rules, scan).visit(root, hostPath, dosPath, 1);
+    return scan;
 }

@@ -2,70 +2,50 @@
 
 #include <string_view>
 
-namespace {
+#include "programs/tessarix-scan/folder_kinds.h"
+#include "programs/tool-common/dos_names.h"
 
-// Programs that install, remove or configure a game rather than start it, by the start
-// of their name, by its end, or whole (compared in capitals).
-constexpr std::string_view kNotStartPrefixes[] = {"INSTALL", "SETUP", "UNINST", "CONFIG"};
-constexpr std::string_view kNotStartSuffixes[] = {"SETUP", "CFG", "CONFIG"};
-constexpr std::string_view kNotStartNames[] = {"INST", "SETSOUND", "SOUNDSET", "SETBLAST", "SETM", "SETD"};
+namespace {
 
 constexpr std::string_view kProgramExtensions[] = {".BAT", ".COM", ".EXE"};
 
-std::string capitals(std::string_view text) {
-    std::string result(text);
-    for (char& c : result)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - ('a' - 'A'));
-    return result;
-}
-
-std::string stemOf(const std::string& fileName) {
-    const size_t dot = fileName.rfind('.');
-    return fileName.substr(0, dot);
-}
-
-bool startsNoGame(const std::string& program) {
-    const std::string stem = capitals(stemOf(program));
-    for (std::string_view prefix : kNotStartPrefixes)
-        if (std::string_view(stem).starts_with(prefix)) return true;
-    for (std::string_view suffix : kNotStartSuffixes)
-        if (std::string_view(stem).ends_with(suffix)) return true;
-    for (std::string_view name : kNotStartNames)
-        if (stem == name) return true;
-    return false;
-}
+bool isBatch(const std::string& fileName) { return dosCapitals(fileName).ends_with(".BAT"); }
 
 }  // namespace
 
 bool isProgramFile(const std::string& fileName) {
-    const std::string name = capitals(fileName);
+    const std::string name = dosCapitals(fileName);
     for (std::string_view extension : kProgramExtensions)
         if (name.size() > extension.size() && std::string_view(name).ends_with(extension)) return true;
     return false;
 }
 
-std::string startCommand(const std::string& program) {
-    return capitals(program).ends_with(".BAT") ? "call " + program : program;
-}
+std::string startCommand(const std::string& program) { return isBatch(program) ? "call " + program : program; }
 
 StartChoice chooseStartProgram(const std::string& folder, const std::vector<std::string>& programs) {
-    StartChoice choice{StartKind::None, {}, {}, {}};
-    std::vector<std::string> usable;
-    std::vector<std::string> namedLikeFolder;
+    StartChoice choice{StartKind::None, {}, {}, {}, false};
+    std::vector<std::string> usable, namedLikeFolder, batches;
     for (const std::string& program : programs) {
-        if (startsNoGame(program)) {
+        const ProgramKind kind = programKind(program);
+        if (kind != ProgramKind::Start) {
             choice.passedOver.push_back(program);
+            choice.installerFound = choice.installerFound || kind == ProgramKind::Installer;
             continue;
         }
         usable.push_back(program);
-        if (capitals(stemOf(program)) == capitals(folder)) namedLikeFolder.push_back(program);
+        if (dosStem(program) == dosCapitals(folder)) namedLikeFolder.push_back(program);
+        if (isBatch(program)) batches.push_back(program);
     }
+    const auto pick = [&choice](const std::string& program) {
+        choice.kind = StartKind::Program;
+        choice.program = program;
+        return choice;
+    };
+    if (batches.size() == 1 && (isLauncherBatch(batches.front()) || usable.size() > 2)) return pick(batches.front());
     // KEEN.BAT beside KEEN.EXE: either may be the one; the user knows.
     const std::vector<std::string>& likely = namedLikeFolder.empty() ? usable : namedLikeFolder;
-    if (likely.size() == 1) {
-        choice.kind = StartKind::Program;
-        choice.program = likely.front();
-    } else if (likely.size() > 1) {
+    if (likely.size() == 1) return pick(likely.front());
+    if (likely.size() > 1) {
         choice.kind = StartKind::Candidates;
         choice.candidates = likely;
     }
