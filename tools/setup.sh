@@ -9,9 +9,10 @@ set -euo pipefail
 packages=(cmake ninja-build g++ libncurses-dev)
 if [ "${1:-}" != "--menu" ]; then
   # llvm-14: llvm-link and opt for the whole-program build of TESSARIX.COM; valgrind: tools/bench.sh;
-  # console-data and python3-pil: the README's screenshot; tmux: the terminal menu's test.
+  # console-data and python3-pil: the README's screenshot; tmux: the terminal menu's test;
+  # groff-base: the lint of the manual pages.
   packages+=(clang llvm-14 libclang-rt-14-dev libgtest-dev dosbox python3 binutils
-             valgrind console-data python3-pil tmux)
+             valgrind console-data python3-pil tmux groff-base)
 fi
 missing=()
 for p in "${packages[@]}"; do
