@@ -66,23 +66,23 @@ def run_host(sim: Path, scenario: Path, destination: Path) -> str | None:
     return None
 
 
-def disagreements(dos: expect_checks.Outcome, host: expect_checks.Outcome) -> list[str]:
-    """How the two targets' runs of one scenario differ."""
+def disagreements(dos: expect_checks.Outcome, host: expect_checks.Outcome, other: str = "host") -> list[str]:
+    """How the two targets' runs of one scenario differ; `other` names the second target."""
     found = []
     if dos.result != host.result:
-        found.append(f"RESULT.TXT differs: DOS {dos.result}, host {host.result}")
+        found.append(f"RESULT.TXT differs: DOS {dos.result}, {other} {host.result}")
     if dos.dumps != host.dumps:
         if len(dos.dumps) != len(host.dumps):
-            found.append(f"SCREENS.BIN differs: {len(dos.dumps)} dumps on DOS, {len(host.dumps)} on the host")
+            found.append(f"SCREENS.BIN differs: {len(dos.dumps)} dumps on DOS, {len(host.dumps)} on the {other}")
         index = next((i for i, (a, b) in enumerate(zip(dos.dumps, host.dumps)) if a != b), None)
         if index is not None:
             found.append(f"screen dump {index} differs at {screen_text.first_difference(dos.dumps[index], host.dumps[index])}"
-                         f"\n  DOS:\n{screen_text.render(dos.dumps[index])}\n  host:\n{screen_text.render(host.dumps[index])}")
+                         f"\n  DOS:\n{screen_text.render(dos.dumps[index])}\n  {other}:\n{screen_text.render(host.dumps[index])}")
     for name in sorted(set(dos.files) | set(host.files)):
         if name not in host.files:
             found.append(f"{name} is left only on DOS")
         elif name not in dos.files:
-            found.append(f"{name} is left only on the host")
+            found.append(f"{name} is left only on the {other}")
         elif dos.files[name] != host.files[name]:
             found.append(f"{name} differs between the targets: "
                          f"{expect_checks.describe_difference(dos.files[name], host.files[name])}")
