@@ -40,10 +40,33 @@ CANVAS_SCENARIO = "screen_example_browse"
 DOWNLOAD_SCENARIO = "marks_space_saves"
 SPACE = 0x3920
 START_UP_RUNS = 25
+PAGE_BUDGET = 300 * 1024   # build/web/ as a whole
 # Each scenario runs twice: its keys typed as keyboard events wherever a keyboard gives
 # that code, and every key handed to tessarix.key, as any code can be.
 WAYS = {"typed": False, "tessarix.key": True}
 MAXIMAL_INI = (32760, 128)   # as tools/bench.sh's maximal INI
+
+
+# What INT 16h AH=10h gives for keys of a PC keyboard (the IBM BIOS's key code tables),
+# against the page's reading of the browser's keyboard events: (KeyboardEvent.key,
+# KeyboardEvent.code, modifiers as CDP's bits: 1 Alt, 2 Ctrl, 8 Shift), key code.
+ALT, CTRL, SHIFT = 1, 2, 8
+KEY_FACTS = [
+    (("Escape", "Escape", 0), 0x011B), (("Enter", "Enter", 0), 0x1C0D), (("Enter", "NumpadEnter", 0), 0xE00D),
+    ((" ", "Space", 0), 0x3920), (("Tab", "Tab", 0), 0x0F09), (("Tab", "Tab", SHIFT), 0x0F00),
+    (("Backspace", "Backspace", 0), 0x0E08), (("d", "KeyD", 0), 0x2064), (("D", "KeyD", SHIFT), 0x2044),
+    (("1", "Digit1", 0), 0x0231), (("c", "KeyC", CTRL), 0x2E03), (("Cancel", "Pause", CTRL), 0x0000),
+    (("ArrowUp", "ArrowUp", 0), 0x48E0), (("ArrowDown", "ArrowDown", 0), 0x50E0),
+    (("ArrowLeft", "ArrowLeft", 0), 0x4BE0), (("ArrowRight", "ArrowRight", 0), 0x4DE0),
+    (("Home", "Home", 0), 0x47E0), (("End", "End", 0), 0x4FE0), (("PageUp", "PageUp", 0), 0x49E0),
+    (("PageDown", "PageDown", 0), 0x51E0), (("Insert", "Insert", 0), 0x52E0), (("Delete", "Delete", 0), 0x53E0),
+    (("ArrowUp", "Numpad8", 0), 0x4800), (("8", "Numpad8", 0), 0x4838), (("Home", "Numpad7", 0), 0x4700),
+    (("PageDown", "Numpad3", 0), 0x5100), (("+", "NumpadAdd", 0), 0x4E2B), (("-", "NumpadSubtract", 0), 0x4A2D),
+    (("+", "Equal", SHIFT), 0x0D2B), (("-", "Minus", 0), 0x0C2D),
+    (("F1", "F1", 0), 0x3B00), (("F10", "F10", 0), 0x4400), (("F11", "F11", 0), 0x8500),
+    (("F12", "F12", 0), 0x8600), (("F1", "F1", SHIFT), 0x5400), (("F1", "F1", CTRL), 0x5E00),
+    (("F1", "F1", ALT), 0x6800), (("F12", "F12", ALT), 0x8C00),
+]
 
 
 class Refused(Exception):
@@ -153,6 +176,7 @@ def main(argv: list[str]) -> int:
                      "out": str(args.work / "DOWNLOAD.INI")},
         "benchmark": {"files": {"TESSARIX.INI": base64.b64encode(maximal_ini(args.work)).decode("ascii")},
                       "runs": START_UP_RUNS},
+        "keyFacts": [list(event) for event, _ in KEY_FACTS],
         "summary": str(args.work / "summary.json"),
     }
     job_file = args.work / "job.json"
@@ -188,8 +212,14 @@ def main(argv: list[str]) -> int:
                    [] if downloaded == dos_ini else
                    [f"downloaded {len(downloaded)} bytes, DOS has {len(dos_ini)}: "
                     f"{expect_checks.describe_difference(dos_ini, downloaded)}"]))
+    checks.append(("keyboard events give the PC's key codes",
+                   [f"{event}: {'none' if got is None else f'{got:04X}'} instead of {code:04X}"
+                    for (event, code), got in zip(KEY_FACTS, summary["keyFacts"]) if got != code]))
     checks.append(("no request beyond the page's own files",
                    [f"request: {url}" for url in foreign_requests(summary["requests"], args.page)]))
+    size = sum(path.stat().st_size for path in args.page.parent.rglob("*") if path.is_file())
+    checks.append((f"build/web/ holds {size:,} bytes, at most {PAGE_BUDGET:,}",
+                   [] if size <= PAGE_BUDGET else [f"{size - PAGE_BUDGET:,} bytes too many"]))
     checks.append(("no script error on the page", [f"error: {text}" for text in summary["errors"]]))
     for title, failures in checks:
         print(("ok   " if not failures else "FAIL ") + title)

@@ -195,6 +195,10 @@ try {
   const client = await page.createCDPSession();
   await page.goto(job.page);
   const typing = await typingTable(page);
+  if (job.keyFacts)
+    summary.keyFacts = await page.evaluate((facts) => facts.map(([key, code, modifiers]) =>
+      biosKeyForEvent({ key, code, altKey: !!(modifiers & 1), ctrlKey: !!(modifiers & 2),
+                        shiftKey: !!(modifiers & 8) })), job.keyFacts);
   const counts = { typed: 0, handed: 0 };
   for (const scenario of job.scenarios ?? []) await runScenario(page, client, typing, scenario, counts);
   Object.assign(summary, counts);
