@@ -230,17 +230,18 @@ function element(tag, text, className) {
   return made;
 }
 
-// The INI indicator's colour, read from the top border where the menu drew it.
-const INDICATOR_CELL = 69;
+// The INI indicator's colour, read from the "I" of "[INI]" where the menu drew it on the
+// frame's top border (row 2, columns 69 to 73).
+const INDICATOR_CELL = 2 * 80 + 70;
 const INDICATOR_TEXTS = {
   green: "Grün: die INI wurde fehlerfrei gelesen.",
   yellow: "Gelb: die INI ist fehlerfrei, aber zwei Titel (oder Gruppen) heißen gleich.",
   red: "Rot: TESSARIX.LOG listet Probleme der INI auf (links daneben die Zeilen).",
 };
-const INDICATOR_COLOURS = { 0x2: "green", 0xA: "green", 0x6: "yellow", 0xE: "yellow", 0x4: "red", 0xC: "red" };
+const INDICATOR_COLOURS = { 0xA: "green", 0xE: "yellow", 0xC: "red" };
 
 function showIndicator(cells) {
-  const colour = INDICATOR_COLOURS[cells[2 * INDICATOR_CELL + 1] & 0x0F];
+  const colour = cells && INDICATOR_COLOURS[cells[2 * INDICATOR_CELL + 1] & 0x0F];
   document.getElementById("indicator").textContent = colour
     ? INDICATOR_TEXTS[colour]
     : "Grün: INI fehlerfrei; gelb: zwei Titel heißen gleich; rot: TESSARIX.LOG listet Probleme.";
@@ -250,8 +251,8 @@ function showLog(files) {
   const list = document.getElementById("log");
   const iniLine = document.getElementById("iniLine");
   list.replaceChildren();
-  iniLine.replaceChildren();
   const log = files["TESSARIX.LOG"];
+  iniLine.hidden = !log;
   if (!log) {
     list.append(element("li", "keine – die INI hat keine Probleme", "note"));
     return;
@@ -268,7 +269,7 @@ function showLog(files) {
         for (const other of list.children) other.classList.remove("chosen");
         item.classList.add("chosen");
         const number = Number(label[1]);
-        iniLine.replaceChildren(element("h2", `TESSARIX.INI, Zeile ${number}`),
+        iniLine.replaceChildren(element("div", `TESSARIX.INI, Zeile ${number}:`),
                                 element("pre", iniLines[number - 1] ?? "(nicht mehr in der Datei)"));
       });
     }
@@ -290,10 +291,9 @@ function showState() {
     return;
   }
   const files = run.files();
-  showIndicator(run.cells());
+  if (run.exitCode === null) showIndicator(run.cells());   // once ended, the screen is cleared
   if (run.exitCode === null) {
     state.textContent = "Das Menü wartet auf eine Taste (zuerst den Bildschirm anklicken).";
-    showLog(files);
     return;
   }
   state.replaceChildren(element("div", `Beendet mit Exit-Code ${run.exitCode}.`),
@@ -312,7 +312,12 @@ function startMenu(files) {
   page.folder = files;
   page.run = null;
   page.run = new MenuRun(files);
+  showIndicator(null);
   refresh();
+  // The log is complete once the menu has started; later keys never change it.
+  document.getElementById("iniLine").textContent =
+    "Eine Zeile des Protokolls anklicken: die INI-Zeile erscheint hier.";
+  showLog(page.run.files());
 }
 
 // As MENU.BAT does after a title: the menu again, on the files the last run left.
