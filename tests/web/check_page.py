@@ -230,7 +230,8 @@ def main(argv: list[str]) -> int:
     start = summary["startUp"]
     print(f"start-up in the page on the maximal INI ({MAXIMAL_INI[0]:,} bytes, {MAXIMAL_INI[1]} titles): "
           f"median {start['median']:.2f} ms of {START_UP_RUNS} (fastest {start['fastest']:.2f} ms, "
-          f"slowest {start['slowest']:.2f} ms)")
+          f"slowest {start['slowest']:.2f} ms); baseline, the INI decoded and its line ends counted "
+          f"in the page's script: {start['baseline']:.2f} ms")
     return 1 if failed else 0
 
 

@@ -165,17 +165,27 @@ async function openMarkDownload(browser, page, client, typing, download) {
   return counts;
 }
 
+// tessarix.load to the first key wait (the module instantiated, the files copied in, the
+// menu started, the canvas drawn), beside a baseline: the INI decoded from base64 and its
+// line ends counted in the page's script.
 async function startUp(page, benchmark) {
   return page.evaluate((files, runs) => {
-    const times = [];
+    const median = (times) => times.sort((a, b) => a - b)[Math.floor(times.length / 2)];
+    const menu = [], baseline = [];
     for (let i = 0; i < runs; i++) {
-      const start = performance.now();
+      let start = performance.now();
       tessarix.load(files);
-      times.push(performance.now() - start);
+      menu.push(performance.now() - start);
       if (tessarix.keyWaits() !== 1) throw new Error("the maximal INI did not reach the first key wait");
+      start = performance.now();
+      const text = atob(files["TESSARIX.INI"]);
+      let lines = 0;
+      for (let at = 0; at < text.length; at++) if (text.charCodeAt(at) === 10) lines++;
+      baseline.push(performance.now() - start);
+      if (lines === 0) throw new Error("the maximal INI has no line ends");
     }
-    times.sort((a, b) => a - b);
-    return { median: times[Math.floor(times.length / 2)], fastest: times[0], slowest: times[times.length - 1] };
+    const middle = median(menu);   // sorts the times
+    return { median: middle, fastest: menu[0], slowest: menu[menu.length - 1], baseline: median(baseline) };
   }, benchmark.files, benchmark.runs);
 }
 
