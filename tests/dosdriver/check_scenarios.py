@@ -114,6 +114,14 @@ def judge_scenario(scenario: Path, checks: list[expect_checks.Check],
     return failures
 
 
+def print_verdict(name: str, failures: list[str]) -> bool:
+    """Prints `ok` or `FAIL` with the failures for one scenario; whether it passed."""
+    print(("FAIL " if failures else "ok   ") + name)
+    for failure in failures:
+        print("  " + failure.replace("\n", "\n  "))
+    return not failures
+
+
 def main(argv: Sequence[str] | None = None) -> int:
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--scenarios", type=Path, default=Path(__file__).resolve().parent.parent / "scenarios",
@@ -170,14 +178,10 @@ def main(argv: Sequence[str] | None = None) -> int:
                     if host_problem:
                         outcomes["host"].problems.insert(0, host_problem)
                 failures = judge_scenario(scenario, checks, outcomes)
-            if failures:
-                failed += 1
-                print(f"FAIL {scenario.name}")
-                for failure in failures:
-                    print("  " + failure.replace("\n", "\n  "))
-            else:
+            if print_verdict(scenario.name, failures):
                 passed += 1
-                print(f"ok   {scenario.name}")
+            else:
+                failed += 1
         print(f"{passed} passed, {failed} failed")
         return 1 if failed else 0
     finally:

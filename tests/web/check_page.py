@@ -192,13 +192,7 @@ def main(argv: list[str]) -> int:
         failures = [f"[{way}] {failure}" for way in WAYS
                     for failure in judge(scenario.name, args.dos_runs / scenario.name, runs / way / scenario.name,
                                          refusals.get(scenario.name))]
-        if failures:
-            failed += 1
-            print(f"FAIL {scenario.name}")
-            for failure in failures:
-                print("  " + failure.replace("\n", "\n  "))
-        else:
-            print(f"ok   {scenario.name}")
+        failed += not check_scenarios.print_verdict(scenario.name, failures)
     print(f"{len(scenarios) - failed} scenarios passed on the page both ways, {failed} failed; "
           f"keys typed as keyboard events: {summary['typed']}, handed to tessarix.key: {summary['handed']}")
 
@@ -222,10 +216,7 @@ def main(argv: list[str]) -> int:
                    [] if size <= PAGE_BUDGET else [f"{size - PAGE_BUDGET:,} bytes too many"]))
     checks.append(("no script error on the page", [f"error: {text}" for text in summary["errors"]]))
     for title, failures in checks:
-        print(("ok   " if not failures else "FAIL ") + title)
-        for failure in failures:
-            print("  " + failure)
-        failed += bool(failures)
+        failed += not check_scenarios.print_verdict(title, failures)
 
     start = summary["startUp"]
     print(f"start-up in the page on the maximal INI ({MAXIMAL_INI[0]:,} bytes, {MAXIMAL_INI[1]} titles): "

@@ -141,7 +141,8 @@ const CP437_BYTES = new Map([...TESSARIX_CP437].map((character, byte) => [charac
 const CTRL_BREAK = 0x0000;
 
 // The key code for `event` (code, key, shiftKey, ctrlKey, altKey), or null for a key
-// DOS would not see (a modifier alone, or one the page leaves to the browser).
+// DOS would not see (a modifier alone, or one the page leaves to the browser). The page's
+// test asks it which keyboard event types which code.
 function biosKeyForEvent(event, namedKey = (name) => page.run.keyForName(name)) {
   const { code, key } = event;
   const functionKey = /^F([1-9]|1[0-2])$/.exec(code);
