@@ -18,13 +18,6 @@ function bytesOfBase64(text) {
   return bytes;
 }
 
-function base64OfBytes(bytes) {
-  let binary = "";
-  for (let i = 0; i < bytes.length; i += 0x8000)
-    binary += String.fromCharCode.apply(null, bytes.subarray(i, i + 0x8000));
-  return btoa(binary);
-}
-
 // The module is built with binaryen's asyncify: at a key wait the page unwinds its
 // frames into the suspend area and returns; the next key rewinds them and the key
 // wait returns that key. The core itself knows nothing of this.
@@ -53,9 +46,11 @@ class MenuRun {
 
   memory() { return new Uint8Array(this.core.memory.buffer); }
 
+  // Puts `name` into the module's name buffer and gives its length; a name too long for
+  // the buffer goes in as the empty name, which names no file and no key.
   putName(name) {
-    const bytes = new TextEncoder().encode(name);
-    if (bytes.length >= 64) return 64;
+    let bytes = new TextEncoder().encode(name);
+    if (bytes.length >= 64) bytes = new Uint8Array();
     this.memory().set([...bytes, 0], this.core.nameBuffer());
     return bytes.length;
   }
