@@ -97,16 +97,19 @@ Handle* handleOf(FileHandle handle) {
 }
 
 // DOS hands out the lowest free handle.
-bool open(File* file, const char* name, bool writable, FileHandle& handle) {
+bool freeHandle(FileHandle& handle) {
     for (FileHandle h = kFirstFileHandle; h < kHandleTableSize; ++h) {
         if (handles[h].file) continue;
-        handles[h] = Handle{file, writable, false, 0, {}};
-        copyName(handles[h].name, name);
-        ++file->openHandles;
         handle = h;
         return true;
     }
     return false;
+}
+
+void open(File* file, const char* name, bool writable, FileHandle handle) {
+    handles[handle] = Handle{file, writable, false, 0, {}};
+    copyName(handles[handle].name, name);
+    ++file->openHandles;
 }
 
 }  // namespace
@@ -147,16 +150,20 @@ using web::File;
 bool dosOpenRead(const char* name, FileHandle& handle) {
     if (web::faultFor(web::FaultOp::Open, name)) return false;
     File* file = web::findFile(name);
-    return file && web::open(file, name, false, handle);
+    if (!file || !web::freeHandle(handle)) return false;
+    web::open(file, name, false, handle);
+    return true;
 }
 
+// Without a free handle nothing is created or cut.
 bool dosCreate(const char* name, FileHandle& handle) {
-    if (web::faultFor(web::FaultOp::Create, name)) return false;
+    if (web::faultFor(web::FaultOp::Create, name) || !web::freeHandle(handle)) return false;
     File* file = web::findFile(name);
     if (!file) file = web::addFile(name, 0);
     if (!file) return false;
     file->size = 0;
-    return web::open(file, name, true, handle);
+    web::open(file, name, true, handle);
+    return true;
 }
 
 bool dosRead(FileHandle handle, uint8_t* buffer, uint16_t maxCount, uint16_t& got) {
