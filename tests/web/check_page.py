@@ -8,7 +8,8 @@ count, the files (FAULTS.TXT is taken by the page as by DRIVER.COM; a scenario w
 control file the runners refuse must be refused with the same reason). Then: one screen's
 canvas pixels against tools/screenshot.py's drawing of the same cells; an INI opened
 through the file picker, one Space, the download button, against the DOS run's INI; no
-request beyond the page's own files. Prints the start-up time on the maximal INI.
+request beyond the page's own files; an INI dropped on the page. Prints the start-up time
+on the maximal INI.
 
 usage: check_page.py --page INDEX.HTML --dos-runs DIR --keys-tool SCENARIO-KEYS
                      --chromium CHROMIUM --work DIR [--scenarios DIR] [NAME ...]
@@ -174,6 +175,7 @@ def main(argv: list[str]) -> int:
                    "out": str(args.work / "canvas")},
         "download": {"ini": str(download_scenario / "in" / "TESSARIX.INI"), "keys": [SPACE],
                      "out": str(args.work / "DOWNLOAD.INI")},
+        "drop": {"ini": folder_files(canvas_scenario / "in")["TESSARIX.INI"]},
         "benchmark": {"files": {"TESSARIX.INI": base64.b64encode(maximal_ini(args.work)).decode("ascii")},
                       "runs": START_UP_RUNS},
         "keyFacts": [list(event) for event, _ in KEY_FACTS],
@@ -206,6 +208,8 @@ def main(argv: list[str]) -> int:
                    [] if downloaded == dos_ini else
                    [f"downloaded {len(downloaded)} bytes, DOS has {len(dos_ini)}: "
                     f"{expect_checks.describe_difference(dos_ini, downloaded)}"]))
+    checks.append(("an INI dropped on the page starts the menu on it",
+                   [] if summary["dropped"] else ["the menu did not start on the dropped INI"]))
     checks.append(("keyboard events give the PC's key codes",
                    [f"{event}: {'none' if got is None else f'{got:04X}'} instead of {code:04X}"
                     for (event, code), got in zip(KEY_FACTS, summary["keyFacts"]) if got != code]))

@@ -2,7 +2,8 @@
 // tests/web/check_page.py: runs each scenario through the page (keys typed as keyboard
 // events wherever a keyboard gives that key code, through tessarix.key otherwise) and
 // leaves SCREENS.BIN, RESULT.TXT and the files as the DOS test driver does; draws one
-// screen's canvas pixels; opens an INI through the file picker, marks, downloads;
+// screen's canvas pixels; opens an INI through the file picker, marks, downloads; drops
+// an INI on the page;
 // measures start-up; and records every request the page makes.
 //
 // usage: node drive_page.mjs JOB.JSON   (the job's fields: see check_page.py)
@@ -168,6 +169,23 @@ async function openMarkDownload(browser, page, client, typing, download) {
 // tessarix.load to the first key wait (the module instantiated, the files copied in, the
 // menu started, the canvas drawn), beside a baseline: the INI decoded from base64 and its
 // line ends counted in the page's script.
+// An INI dropped on the page as a file from the desktop: whether the menu then runs on it.
+async function dropFile(page, drop) {
+  return page.evaluate(async (text) => {
+    const bytes = Uint8Array.from(atob(text), (c) => c.charCodeAt(0));
+    const transfer = new DataTransfer();
+    transfer.items.add(new File([bytes], "katalog.ini"));
+    document.dispatchEvent(new DragEvent("drop", { dataTransfer: transfer, bubbles: true, cancelable: true }));
+    for (let i = 0; i < 200; i++) {
+      const ini = tessarix.files()["TESSARIX.INI"];
+      if (ini && ini.length === bytes.length && ini.every((byte, at) => byte === bytes[at]))
+        return tessarix.exitCode() === null && tessarix.keyWaits() === 1;
+      await new Promise((resolve) => setTimeout(resolve, 10));
+    }
+    return false;
+  }, drop.ini);
+}
+
 async function startUp(page, benchmark) {
   return page.evaluate((files, runs) => {
     const median = (times) => times.sort((a, b) => a - b)[Math.floor(times.length / 2)];
@@ -214,6 +232,7 @@ try {
   Object.assign(summary, counts);
   if (job.canvas) summary.canvas = await drawCanvas(page, client, typing, job.canvas);
   if (job.download) summary.download = await openMarkDownload(browser, page, client, typing, job.download);
+  if (job.drop) summary.dropped = await dropFile(page, job.drop);
   if (job.benchmark) summary.startUp = await startUp(page, job.benchmark);
   if (job.screenshot) {
     await page.setViewport(job.screenshot.viewport);
