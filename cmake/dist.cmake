@@ -18,7 +18,7 @@ set(dist_sources
 add_custom_command(OUTPUT ${TESSARIX_ZIP}
   COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tools/make_dist.py
           --program ${CMAKE_BINARY_DIR}/TESSARIX.COM --source ${CMAKE_SOURCE_DIR} --output ${TESSARIX_ZIP}
-  DEPENDS ${dist_sources} ${CMAKE_BINARY_DIR}/TESSARIX.COM tessarix_com
+  DEPENDS ${dist_sources} ${CMAKE_BINARY_DIR}/TESSARIX.COM tessarix_com ${CMAKE_BINARY_DIR}/HIER.COM hier_com
   COMMENT "Packing TESSARIX.ZIP"
   VERBATIM)
 # Built with everything else, so that the test command always finds a current ZIP.

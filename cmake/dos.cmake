@@ -68,3 +68,10 @@ add_com_image(tessarix_com
   # Calls between the compiled routines push a 16-bit return address: 3 bytes less a call.
   NEAR_CALLS ${TESSARIX_DOS_DIR}/near_calls.py
   STACK_CHECK ${TESSARIX_DOS_DIR}/stack_depth.py)
+
+# HIER.COM, which MENU.BAT runs to learn its own drive and directory (see programs/hier/).
+add_com_image(hier_com
+  OUTPUT ${CMAKE_BINARY_DIR}/HIER.COM
+  LINKER_SCRIPT ${CMAKE_SOURCE_DIR}/programs/hier/hier_com.ld
+  STARTUP ${CMAKE_SOURCE_DIR}/programs/hier/hier.S
+  COMPILER ${TESSARIX_DOS_CXX})

@@ -16,13 +16,13 @@ bool doneOrNotFound(DosError error) { return error == 0 || error == kDosFileNotF
 
 SaveOutcome refuse(CountedString message) { return {false, message}; }
 
-// Writes and closes TESSARIX.TMP. Returns nullptr when it holds the whole new INI;
-// otherwise it has been deleted and the result is the message to show.
-CountedString writeTmpFile(const Catalog& catalog) {
+// Writes and closes TESSARIX.TMP. Returns nullptr when it holds the whole new INI, with
+// its length in `bytesWritten`; otherwise it has been deleted and the result is the
+// message to show.
+CountedString writeTmpFile(const Catalog& catalog, uint16_t& bytesWritten) {
     CountedString problem = kSaveFailed;
     FileHandle file;
     if (dosCreate(kTmpFileName, file)) {
-        uint16_t bytesWritten;
         const bool copied = writeMarkedCopy(catalog, file, bytesWritten);
         if (dosClose(file) && copied) {
             // A longer file could not be loaded whole at the next start.
@@ -32,6 +32,17 @@ CountedString writeTmpFile(const Catalog& catalog) {
     }
     dosDelete(kTmpFileName);
     return problem;
+}
+
+// A disk may take writes without storing them: DOSBox on a full host disk reports every
+// write and the close as done. Only a TMP of the full length may replace the catalogue,
+// and its length is read back from the disk, not from what the writes answered.
+bool tmpHasLength(uint16_t bytesWritten) {
+    FileHandle file;
+    if (!dosOpenRead(kTmpFileName, file)) return false;
+    uint32_t size;
+    const bool sized = dosSeekEnd(file, size);
+    return dosClose(file) && sized && size == bytesWritten;
 }
 
 }  // namespace
@@ -45,12 +56,14 @@ SaveOutcome saveMarkers(Catalog& catalog) {
         if (!doneOrNotFound(recoverPendingSave())) return refuse(kRenameFailed);
         catalog.renamePending = false;
     }
-    CountedString problem = writeTmpFile(catalog);
+    uint16_t bytesWritten;
+    CountedString problem = writeTmpFile(catalog, bytesWritten);
     if (problem) return refuse(problem);
     // A write-behind cache may put the delete on disk before the new file's data; only
-    // what has reached the disk may replace the old catalogue.
+    // what has reached the disk may replace the old catalogue. The flush comes after the
+    // close, which is when DOS gives the cache the file's length for its directory entry.
     dosFlushDisk();
-    if (!doneOrNotFound(dosDelete(kIniFileName))) {
+    if (!tmpHasLength(bytesWritten) || !doneOrNotFound(dosDelete(kIniFileName))) {
         dosDelete(kTmpFileName);
         return refuse(kSaveFailed);
     }

@@ -2,25 +2,29 @@
 rem Tessarix: zeigt das Spielemenue, startet das gewaehlte Spiel und kehrt
 rem danach ins Menue zurueck, bis F10 oder Esc gedrueckt wird.
 rem
-rem *** Die eine Zeile zum Anpassen, falls Tessarix nicht in C:\TESSARIX   ***
-rem *** liegt: Laufwerk, ein Leerzeichen, Ordner. Beispiel fuer D:\MENUE:  ***
-rem ***     set TXHOME=D: \MENUE                                           ***
-set TXHOME=C: \TESSARIX
-
-rem Ab hier nichts aendern. MENU.BAT ruft sich einmal selbst auf, mit
-rem Laufwerk und Ordner als %1 und %2: so findet es nach jedem Spiel zurueck.
-if "%2"=="" %0 %TXHOME%
+rem Hier ist nichts anzupassen. MENU.BAT wird im Verzeichnis von Tessarix
+rem gestartet; HIER.COM schreibt Laufwerk und Verzeichnis als SET-Zeilen in
+rem _HIER.BAT, und nach jedem Spiel kehrt MENU.BAT dorthin zurueck.
+if not exist TESSARIX.COM goto falsch
+if not exist HIER.COM goto falsch
+set TXFOLDER=
+HIER.COM > _HIER.BAT
+call _HIER.BAT
+del _HIER.BAT
+if "%TXFOLDER%"=="" goto fehler
 :menu
-if not exist %1%2\TESSARIX.COM goto fehlt
-%1
-cd %2
+%TXDRIVE%
+cd %TXFOLDER%
 if not exist TESSARIX.INI copy BEISPIEL.INI TESSARIX.INI > NUL
 TESSARIX.COM
 if errorlevel 1 goto ende
 if exist _RUN.BAT call _RUN.BAT
 goto menu
-:fehlt
-echo TESSARIX.COM fehlt in %1%2.
-echo Bitte in MENU.BAT die Zeile "set TXHOME=" anpassen.
+:falsch
+echo Bitte zuerst ins Verzeichnis von Tessarix wechseln und dort MENU eingeben.
+goto ende
+:fehler
+echo MENU.BAT kann sein Verzeichnis nicht bestimmen (Datentraeger voll?).
 :ende
-set TXHOME=
+set TXDRIVE=
+set TXFOLDER=

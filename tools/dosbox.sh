@@ -11,8 +11,9 @@
 # Without FOLDER it uses the scratch folder build/dosbox-c/, where MENU.BAT starts the menu on a
 # copy of the example catalogue.
 #
-# For the tests only: --test-driver DIR mounts DIR as T: and runs MENU.BAT under T:\DRIVER.COM
-# (our DOS test driver, which types T:\KEYS.TXT and keeps the screens) instead of directly.
+# For the tests only: --test-driver DIR mounts DIR as T: and, with C:\TESSARIX as drive C:'s
+# directory, runs DOSBox's shell under T:\DRIVER.COM (our DOS test driver, which types
+# T:\KEYS.TXT at the prompt, MENU.BAT included, and keeps the screens).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${TESSARIX_BUILD:-$root/build}
@@ -82,13 +83,15 @@ menu_folder=$(basename "$home")
   echo "[autoexec]"
   echo "@echo off"
   echo "mount c \"$folder\""
+  # MENU.BAT is started in its own directory, the one it comes back to after every game.
+  echo "c:"
+  echo "cd \\$menu_folder"
   if [ -n "$test_driver" ]; then
+    # At the prompt: DOSBox's COMMAND.COM /C would stop MENU.BAT at its first CALL.
     echo "mount t \"$test_driver\""
     echo "t:"
-    echo "T:\\DRIVER.COM Z:\\COMMAND.COM /C C:\\$menu_folder\\MENU.BAT"
+    echo "T:\\DRIVER.COM Z:\\COMMAND.COM"
   else
-    echo "c:"
-    echo "cd \\$menu_folder"
     echo "call MENU.BAT"
   fi
   echo "exit"

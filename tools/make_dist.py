@@ -18,6 +18,7 @@ from pathlib import Path
 # is re-encoded. A character that has no place in the target encoding stops the build.
 ENTRIES = (
     ("TESSARIX.COM", "binary"),
+    ("HIER.COM", "binary"),
     ("MENU.BAT", "ascii"),
     ("BEISPIEL.INI", "utf8"),
     ("LIESMICH.TXT", "cp437"),
@@ -55,6 +56,8 @@ def contents(program: Path, source: Path) -> dict[str, bytes | str]:
     utf8 = lambda path: path.read_text(encoding="utf-8")  # noqa: E731
     return {
         "TESSARIX.COM": program.read_bytes(),
+        # Built beside TESSARIX.COM; MENU.BAT runs it to learn its own drive and directory.
+        "HIER.COM": program.with_name("HIER.COM").read_bytes(),
         "MENU.BAT": utf8(release / "MENU.BAT"),
         # Never called TESSARIX.INI here: unpacking over an old version keeps the user's own catalogue.
         "BEISPIEL.INI": utf8(source / "examples" / "TESSARIX.INI"),
@@ -94,7 +97,8 @@ def build(program: Path, source: Path, output: Path) -> None:
 
 def main(argv: list[str] | None = None) -> int:
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--program", required=True, type=Path, help="the built TESSARIX.COM")
+    parser.add_argument("--program", required=True, type=Path,
+                        help="the built TESSARIX.COM (HIER.COM is taken from the same folder)")
     parser.add_argument("--source", required=True, type=Path, help="the repository's top folder")
     parser.add_argument("--output", required=True, type=Path, help="the ZIP to write")
     args = parser.parse_args(argv)

@@ -1,21 +1,31 @@
 #!/usr/bin/env bash
-# Installs what building and testing need, from Debian's packages, when it is missing.
+# Installs what building and testing need, from the packages of Debian 12, when it is missing
+# (apt-get, as root).
+#   tools/setup.sh          everything: both targets, every test, the benchmark, the screenshot
+#   tools/setup.sh --menu   only what the terminal menu needs (tools/play.sh)
 set -euo pipefail
 
-# llvm-14: llvm-link and opt for the whole-program build of TESSARIX.COM; valgrind: tools/bench.sh;
-# console-data and python3-pil: the README's screenshot; tmux: the terminal menu's test;
-# lld-14 (wasm-ld) and binaryen (wasm-opt): the web page's module; chromium: the page's test.
-packages=(cmake ninja-build g++ clang llvm-14 libclang-rt-14-dev libgtest-dev libncurses-dev dosbox python3 binutils
-          valgrind console-data python3-pil tmux lld-14 binaryen chromium)
+# The terminal menu: a C++ compiler, CMake with Ninja, and ncursesw.
+packages=(cmake ninja-build g++ libncurses-dev)
+full=false
+if [ "${1:-}" != "--menu" ]; then
+  full=true
+  # llvm-14: llvm-link and opt for the whole-program build of TESSARIX.COM; valgrind: tools/bench.sh;
+  # console-data and python3-pil: the README's screenshot; tmux: the terminal menu's test;
+  # lld-14 (wasm-ld) and binaryen (wasm-opt): the web page's module; chromium: the page's test.
+  packages+=(clang llvm-14 libclang-rt-14-dev libgtest-dev dosbox python3 binutils
+             valgrind console-data python3-pil tmux lld-14 binaryen chromium)
+fi
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
 # Node and npm drive the page's test; a Node installed from elsewhere serves as well.
-command -v npm >/dev/null || missing+=(nodejs npm)
+if $full; then command -v npm >/dev/null || missing+=(nodejs npm); fi
 
 # puppeteer-core, at the versions package-lock.json names; it downloads no browser.
 install_node_modules() {
+  $full || return 0
   if [ ! -d node_modules/puppeteer-core ] || [ package-lock.json -nt node_modules/.package-lock.json ]; then
     npm ci --no-audit --no-fund --loglevel=error
   fi

@@ -96,7 +96,9 @@ bool openAs(const char* name, int flags, bool writable, FileHandle& handle) {
 
 bool dosOpenRead(const char* name, FileHandle& handle) {
     if (const host::FaultRule* rule = host::faultFor(FaultOp::Open, name)) return fail(rule->error);
-    return openAs(name, O_RDONLY, false, handle);
+    if (!openAs(name, O_RDONLY, false, handle)) return false;
+    record({host::FileCallKind::Open, name});
+    return true;
 }
 
 bool dosCreate(const char* name, FileHandle& handle) {
@@ -144,7 +146,8 @@ bool dosClose(FileHandle handle) {
         file->closeFailed = true;
         return fail(rule->error);
     }
-    record({host::FileCallKind::Close, file->name});
+    // Only a file written through the handle gets a new directory entry at the close.
+    if (file->writable) record({host::FileCallKind::Close, file->name});
     ::close(file->fd);
     *file = OpenFile{};
     return true;
@@ -157,6 +160,8 @@ bool dosWrite(FileHandle handle, const uint8_t* bytes, uint16_t count, uint16_t&
     if (const host::FaultRule* rule = host::faultFor(FaultOp::Write, file->name))
         return fail(rule->error);
     const bool halved = host::faultFor(FaultOp::Short, file->name) != nullptr;
+    // Asked only of writes that are not already short, as in the DOS test driver.
+    const bool lied = !halved && host::faultFor(FaultOp::Lie, file->name) != nullptr;
     if (!file->writable) return fail(kAccessDenied);
     if (count == 0) {
         // DOS cuts the file at the current position.
@@ -165,7 +170,7 @@ bool dosWrite(FileHandle handle, const uint8_t* bytes, uint16_t count, uint16_t&
         written = 0;
         return true;
     }
-    const uint16_t toWrite = halved ? count / 2 : count;
+    const uint16_t toWrite = halved || lied ? count / 2 : count;
     // Where the bytes go matters only to the crash test's record.
     const off_t at = host::machine().recordFileCalls ? ::lseek(file->fd, 0, SEEK_CUR) : 0;
     size_t total = 0;
@@ -175,7 +180,7 @@ bool dosWrite(FileHandle handle, const uint8_t* bytes, uint16_t count, uint16_t&
         if (n <= 0) return fail(n < 0 ? dosErrorOf(errno) : kAccessDenied);
         total += static_cast<size_t>(n);
     }
-    written = static_cast<uint16_t>(total);
+    written = lied ? count : static_cast<uint16_t>(total);
     if (total != 0)
         record({host::FileCallKind::Write, file->name, {}, static_cast<uint32_t>(at),
                 std::string(reinterpret_cast<const char*>(bytes), total)});

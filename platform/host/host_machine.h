@@ -57,9 +57,11 @@ struct OpenFile {
     bool closeFailed = false;   // a close was refused, so the handle is still open
 };
 
-// One file call that changed something, as the crash-state test replays it. Failed
-// calls change nothing and are not recorded.
-enum class FileCallKind : uint8_t { Create, Write, Close, Flush, Delete, Rename };
+// One file call, as the crash-state test replays it: the calls that change something,
+// and opens for reading, which change nothing but show where a file was read back.
+// Failed calls change nothing and are not recorded; nor is the close of a file that was
+// only read.
+enum class FileCallKind : uint8_t { Create, Write, Close, Flush, Delete, Rename, Open };
 struct FileCall {
     FileCallKind kind;
     std::string name;     // the file (for Write and Close the name it was created under)

@@ -6,7 +6,7 @@ namespace scenario {
 namespace {
 
 constexpr const char* kOpNames[] = {"OPEN",  "READ",  "SEEK",   "CLOSE",  "CREATE",
-                                    "WRITE", "SHORT", "DELETE", "RENAME"};
+                                    "WRITE", "SHORT", "DELETE", "RENAME", "LIE"};
 
 bool isLineEnd(const Token& token) {
     return token.kind == TokenKind::LineEnd || token.kind == TokenKind::FileEnd;

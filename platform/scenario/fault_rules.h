@@ -7,15 +7,16 @@
 namespace scenario {
 
 // The kinds of file call a rule can name. A write is asked about as Write first and, when
-// no Write rule fails it, as Short.
-enum class FaultOp : uint8_t { Open, Read, Seek, Close, Create, Write, Short, Delete, Rename };
+// no Write rule fails it, as Short and then as Lie.
+enum class FaultOp : uint8_t { Open, Read, Seek, Close, Create, Write, Short, Delete, Rename, Lie };
 
 inline constexpr uint8_t kMaxFaultRules = 32;
 inline constexpr uint8_t kFaultNameSize = 13;   // an 8.3 name and its NUL
 inline constexpr uint16_t kDefaultFaultError = 5;
 
 // Of the calls of `op` on `name`, the first `skip` pass, then `count` (0: all further
-// ones) fail with `error`; a Short rule halves the write instead.
+// ones) fail with `error`; a Short rule halves the write instead, and a Lie rule halves it
+// but reports the whole count written, as a disk that takes data it cannot store.
 struct FaultRule {
     FaultOp op;
     char name[kFaultNameSize];   // upper case

@@ -202,6 +202,8 @@ bool dosWrite(FileHandle handle, const uint8_t* bytes, uint16_t count, uint16_t&
     web::Handle* h = web::handleOf(handle);
     if (!h || web::faultFor(web::FaultOp::Write, h->name)) return false;
     const bool halved = web::faultFor(web::FaultOp::Short, h->name) != nullptr;
+    // Asked only of writes that are not already short, as in the DOS test driver.
+    const bool lied = !halved && web::faultFor(web::FaultOp::Lie, h->name) != nullptr;
     if (!h->writable) return false;
     File* file = h->file;
     if (count == 0) {   // DOS cuts the file at the current position
@@ -209,13 +211,13 @@ bool dosWrite(FileHandle handle, const uint8_t* bytes, uint16_t count, uint16_t&
         written = 0;
         return true;
     }
-    const uint16_t toWrite = halved ? count / 2 : count;
+    const uint16_t toWrite = halved || lied ? count / 2 : count;
     const uint32_t end = h->position + toWrite;
     if (!web::makeRoom(file, end)) return false;
     if (toWrite != 0) __builtin_memmove(file->data + h->position, bytes, toWrite);
     h->position = end;
     if (end > file->size) file->size = end;
-    written = toWrite;
+    written = lied ? count : toWrite;   // a lying disk reports everything as stored
     return true;
 }
 

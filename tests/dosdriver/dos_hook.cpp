@@ -71,7 +71,13 @@ uint8_t write(HookFrame& frame) {
     const char* name = driver.handles.nameOf(low16(frame.ebx));
     if (!name[0]) return 0;
     if (const FaultRule* rule = faultFor(FileCall::Write, name)) return failWith(frame, rule->error);
-    if (!faultFor(FileCall::Short, name)) return 0;
+    // A short write reports the half it wrote; a lying one, asked only when the write is not
+    // short, writes the half and reports the whole count, as a disk that cannot store it.
+    bool lies = false;
+    if (!faultFor(FileCall::Short, name)) {
+        if (!faultFor(FileCall::Lie, name)) return 0;
+        lies = true;
+    }
 
     uint16_t asked = low16(frame.ecx);
     if (asked == 0) return 0;  // a 0-byte write cuts the file; there is nothing to halve
@@ -80,11 +86,12 @@ uint8_t write(HookFrame& frame) {
         // Passing on a write of zero bytes would cut the file: write nothing at all instead.
         setLow16(frame.eax, 0);
         frame.flags &= static_cast<uint16_t>(~kCarryFlag);
-        return 1;
+    } else {
+        setLow16(frame.ecx, half);
+        forward(frame);
+        setLow16(frame.ecx, asked);
     }
-    setLow16(frame.ecx, half);
-    forward(frame);
-    setLow16(frame.ecx, asked);
+    if (lies && !(frame.flags & kCarryFlag)) setLow16(frame.eax, asked);
     return 1;
 }
 

@@ -85,6 +85,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     p = zero;
     auto watch = std::make_unique<SessionWatch>();
     watch->initialIni = input.ini;
+    watch->mayFail = !input.faults.empty() || input.iniReadOnly;
     size_t next = 0;
     unsigned escAfterScript = 0;
     bool infoBoxShown = false;
@@ -95,6 +96,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             key = input.keys[next++];
         else if (++escAfterScript > kEscAfterScript)
             sessionFailure("the menu does not end on Esc");
+        noteKey(p, *watch, key, infoBoxShown);
         // A key pressed in the box only closes it.
         infoBoxShown = !infoBoxShown && key == kF1;
         return key;

@@ -9,6 +9,7 @@
 #include <iterator>
 #include <optional>
 
+#include "browse/visible_list.h"
 #include "common/file_names.h"
 
 namespace {
@@ -52,6 +53,19 @@ void checkCatalogueFile(const Catalog& catalog, const SessionWatch& watch) {
     if (*onDisk == watch.initialIni && levelsAsLoaded(catalog, watch)) return;
     if (*onDisk != withMarks(catalog, catalog.markerLevels))
         sessionFailure("the catalogue on disk is not the loaded text with the current marks");
+}
+
+// The save that noteKey announced went through: the level moved on by one, and the INI
+// holds the loaded text with the current marks, with no TESSARIX.TMP beside it.
+void checkDueSave(const Catalog& catalog, SessionWatch& watch) {
+    if (!watch.saveDue) return;
+    watch.saveDue = false;
+    if (catalog.markerLevels[watch.markedEntry] != ((watch.levelBefore + 1) & 3))
+        sessionFailure("a Space on a title that could be saved did not change its mark");
+    if (catalog.renamePending || readFile(kTmpFileName))
+        sessionFailure("a save with nothing failing left TESSARIX.TMP");
+    if (readFile(kIniFileName) != withMarks(catalog, catalog.markerLevels))
+        sessionFailure("a save with nothing failing did not leave the new marks on disk");
 }
 
 // Characters of a screen rectangle, or its cells with the attributes too.
@@ -106,9 +120,27 @@ void checkBetweenKeys(const Program& program, SessionWatch& watch, bool infoBoxS
     if (!watch.seenFirstKeyWait)
         memcpy(watch.loadedLevels, program.catalog.markerLevels, sizeof watch.loadedLevels);
     checkCatalogueFile(program.catalog, watch);
+    checkDueSave(program.catalog, watch);
     if (!infoBoxShown) checkScreen(watch);
     watch.seenFirstKeyWait = true;
     host::machine().fileCalls.clear();   // from here on, the calls of the next key
+}
+
+void noteKey(const Program& program, SessionWatch& watch, uint16_t key, bool infoBoxShown) {
+    constexpr uint16_t kSpace = 0x3920;
+    const Catalog& catalog = program.catalog;
+    const EntryNumber entry = currentEntryNumber(program.browser);
+    if (key != kSpace || infoBoxShown || watch.mayFail || catalog.iniTooLarge ||
+        catalog.entries[entry].kind == Group)
+        return;
+    MarkerLevel levels[kMaxEntries + 1];
+    memcpy(levels, catalog.markerLevels, sizeof levels);
+    levels[entry] = uint8_t((levels[entry] + 1) & 3);
+    // A longer text could not be loaded whole again, so the save must refuse it.
+    if (withMarks(catalog, levels).size() > kIniBufferSize) return;
+    watch.saveDue = true;
+    watch.markedEntry = entry;
+    watch.levelBefore = catalog.markerLevels[entry];
 }
 
 void checkSessionEnd(const Program& program, SessionWatch& watch, int exitCode) {
@@ -118,6 +150,10 @@ void checkSessionEnd(const Program& program, SessionWatch& watch, int exitCode) 
     if (host::handlesLeftOpen() != 0) sessionFailure("a handle stayed open at the end");
     // Start-up failures end before anything is loaded or drawn.
     if (watch.seenFirstKeyWait) checkCatalogueFile(program.catalog, watch);
+    checkDueSave(program.catalog, watch);
+    // Nothing failing, a TMP left by a failed rename is the catalogue before the load.
+    if (!watch.mayFail && readFile(kTmpFileName))
+        sessionFailure("TESSARIX.TMP is still there with nothing failing");
     if (exitCode != ExitLaunch) return;
     if (!readFile(kLaunchFileName)) sessionFailure("exit code 0 without _RUN.BAT");
     // The calls of the last key: the script's create must be followed by its close.

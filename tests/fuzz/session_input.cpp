@@ -24,7 +24,7 @@ constexpr const char* kFiles[] = {kIniFileName, kTmpFileName, kLogFileName, kLau
 // is left out: a DOS that calls a present file missing is not a failure to survive.
 constexpr uint16_t kErrors[] = {5, 29, 31};
 
-constexpr uint8_t kOps = 9;   // host::FaultOp, Open to Rename
+constexpr uint8_t kOps = 10;   // host::FaultOp, Open to Lie
 
 }  // namespace
 

@@ -2,8 +2,9 @@
 """tools/dosbox.sh run headless: the release goes into C:\\TESSARIX of the games folder, the menu appears
 on the right catalogue, F10 ends the loop and DOSBox with it.
 
-The script's test-only --test-driver option runs MENU.BAT under DRIVER.COM, which answers the menu's key
-waits from KEYS.TXT (here: F10) and keeps the screens. --scan is checked with a stand-in for tessarix-scan
+The script's test-only --test-driver option runs DOSBox's shell under DRIVER.COM, with C:\\TESSARIX as drive
+C:'s directory; DRIVER.COM answers every key wait from KEYS.TXT (here: C:, MENU, F10 and EXIT) and keeps the
+screens. --scan is checked with a stand-in for tessarix-scan
 that records its argument, and without any scanner.
 """
 
@@ -24,6 +25,10 @@ EDITED_MENU = b"@echo off\r\nrem vom Benutzer angepasst\r\nC:\r\ncd \\TESSARIX\r
 FAKE_SCANNER = """#!/bin/sh
 printf '[Entwurf aus %s;Test]\\r\\ncd \\\\KEEN\\r\\n' "$(basename "$1")"
 """
+
+# Typed at the prompt of T:\\: to drive C:, which the script left in C:\\TESSARIX, and MENU; after F10, EXIT.
+START_KEYS = dos.typed("C:\rMENU\r")
+END_KEYS = dos.typed("EXIT\r")
 
 # Each case: arguments after the script (FOLDER as {games}), what the games folder holds beforehand,
 # which scanner (None: a path where there is none), and what must hold afterwards.
@@ -47,7 +52,7 @@ def run_case(case: dict, script: Path, zip_path: Path, driver: Path, dosbox: str
         folder.mkdir(parents=True)
     shutil.copyfile(zip_path, build / "TESSARIX.ZIP")
     shutil.copyfile(driver, drive_t / "DRIVER.COM")
-    (drive_t / "KEYS.TXT").write_bytes(dos.keys_file([dos.KEY_F10]))
+    (drive_t / "KEYS.TXT").write_bytes(dos.keys_file(START_KEYS + [dos.KEY_F10] + END_KEYS))
     for name, data in case["before"].items():
         (games / name).parent.mkdir(parents=True, exist_ok=True)
         (games / name).write_bytes(data)
@@ -81,12 +86,14 @@ def run_case(case: dict, script: Path, zip_path: Path, driver: Path, dosbox: str
         return problems + [f"{len(menu)} folders named TESSARIX in {home}, expected one"]
     menu = menu[0]
     result = dos.read_result(drive_t)
-    if result != (0, 1, "OK"):
-        problems.append(f"RESULT.TXT {result}: expected the loop to end at the first key wait (F10)")
+    key_count = len(START_KEYS) + 1 + len(END_KEYS)
+    if result != (0, key_count, "OK"):
+        problems.append(f"RESULT.TXT {result}: expected all {key_count} keys served, F10 at the menu's first")
     screens = dos.dumps(drive_t)
-    if not screens or not dos.shows(screens[0], case["menu_shows"]):
+    shown = screens[len(START_KEYS)] if len(screens) > len(START_KEYS) else None
+    if shown is None or not dos.shows(shown, case["menu_shows"]):
         problems.append(f"the menu does not show {case['menu_shows']!r}:\n"
-                        + (dos.render(screens[0]) if screens else "(no screen)"))
+                        + (dos.render(shown) if shown else "(no screen)"))
     ini = [entry for entry in menu.iterdir() if entry.name.upper() == "TESSARIX.INI"]
     if len(ini) != 1:
         problems.append(f"{len(ini)} files TESSARIX.INI in {menu}")

@@ -5,6 +5,8 @@ empty folder and MENU.BAT started at DOSBox's prompt with scripted keys.
 The loop check: MENU is typed at the prompt; Space marks the first title (the INI on disk changes in that
 title's marks only); Enter starts a title whose commands change to another drive, write a marker file there
 and end; the next screen is the menu again; F10 leaves the loop at the prompt of the menu's own folder.
+The same ZIP unpacked into a second folder on D: runs as it is, with a game on C:. Started from a wrong folder,
+MENU.BAT prints one sentence and the prompt returns, in a boot that must end within a few seconds.
 """
 
 from __future__ import annotations
@@ -19,7 +21,7 @@ from pathlib import Path
 
 import dos_session as dos
 
-EXPECTED_NAMES = ["TESSARIX.COM", "MENU.BAT", "BEISPIEL.INI", "LIESMICH.TXT", "LIZENZ.TXT", "APPINFO/",
+EXPECTED_NAMES = ["TESSARIX.COM", "HIER.COM", "MENU.BAT", "BEISPIEL.INI", "LIESMICH.TXT", "LIZENZ.TXT", "APPINFO/",
                   "APPINFO/TESSARIX.LSM"]
 # How each text file must decode; a stray UTF-8 sequence in a code page 437 file shows up as
 # box-drawing garbage on a DOS screen, so those must not decode as UTF-8 beyond ASCII.
@@ -107,57 +109,104 @@ def zip_problems(zip_path: Path, program: Path, source: Path) -> list[str]:
     return problems
 
 
-# MENU.BAT unpacked into another folder, started by its full path from C:\\<start>. "line" replaces the
-# one line to edit; "shows" is what the screen holds right after the typed start; "then" what it holds
-# after the next key (Esc: the menu's own exit to DOS). No TESSARIX.INI is put there: MENU.BAT copies the example.
-ELSEWHERE_CASES = [
-    {"start": "START1", "folder": "MENUE", "line": "set TXHOME=D: \\MENUE",
-     "shows": "[ DOS GAMES COLLECTION ]", "then": "D:\\MENUE>", "copies_example": True},
-    # A mistyped line: a plain message and the prompt, not a loop that never ends.
-    {"start": "START2", "folder": "FALSCH", "line": "set TXHOME=D: \\FEHLT",
-     "shows": "TESSARIX.COM fehlt in D:\\FEHLT.", "then": "C:\\START2>", "copies_example": False},
+# MENU.BAT has nothing to edit: it finds its own folder wherever it is unpacked, and started anywhere else
+# it says how to start it and ends. Each session runs DOSBox's shell under DRIVER.COM in C:\\<start>; each
+# step types its keys, and the screen at the next key wait must show every text of the step.
+WRONG_FOLDER = "Bitte zuerst ins Verzeichnis von Tessarix wechseln und dort MENU eingeben."
+MENU_TITLE = "[ DOS GAMES COLLECTION ]"
+# The second folder's catalogue: its title leaves for drive C:, writes its marker there and ends in C:\\.
+CATALOGUE_ON_D = (
+    "[Spiel auf C;Test]\r\n"
+    "C:\r\n"
+    "cd \\SPIEL\r\n"
+    "echo gestartet > MARKER.TXT\r\n"
+    "cd \\\r\n").encode("utf-8")
+SECOND_FOLDER = {
+    "start": "START1", "what": "unpacked into D:\\MENUE, no edit", "unpack": "MENUE",
+    "catalogue": CATALOGUE_ON_D, "marker": ("c", "SPIEL/MARKER.TXT"),
+    "steps": [(dos.typed("D:\rCD \\MENUE\rMENU\r"), [MENU_TITLE, "Spiel auf C"]),
+              ([dos.KEY_ENTER], [MENU_TITLE, "Spiel auf C"]),   # the game on C: ended, the menu is back
+              ([dos.KEY_F10], ["D:\\MENUE>"]),
+              (dos.typed("C:\rEXIT\r"), [])]}
+# Started from a wrong folder: the sentence and the prompt, in a boot of its own that must end within a few
+# seconds, so that a MENU.BAT that calls itself for ever fails the test instead of hanging it.
+WRONG_FOLDER_SESSIONS = [
+    {"start": "START2", "what": "typed with its full path from another folder", "unpack": "MENUE2",
+     "copies_example": True,
+     "steps": [(dos.typed("D:\\MENUE2\\MENU\r"), [WRONG_FOLDER, "C:\\START2>"]),
+               (dos.typed("D:\rCD \\MENUE2\rMENU\r"), [MENU_TITLE]),
+               ([dos.KEY_ESC], ["D:\\MENUE2>"]),
+               (dos.typed("C:\rEXIT\r"), [])]},
+    {"start": "START3", "what": "copied alone into another folder", "menu_only": True,
+     "steps": [(dos.typed("MENU\r"), [WRONG_FOLDER, "C:\\START3>"]),
+               (dos.typed("EXIT\r"), [])]},
 ]
-LINE_TO_EDIT = "set TXHOME=C: \\TESSARIX"
+WRONG_FOLDER_SECONDS = 10
 
 
-def elsewhere_keys(case: dict) -> tuple[list[int], list[int]]:
-    """The keys up to the start of MENU.BAT, and those after it (Esc, back to C:, EXIT)."""
-    start = dos.typed(f"D:\\{case['folder']}\\MENU\r")
-    return start, [dos.KEY_ESC] + dos.typed("C:\rEXIT\r")
-
-
-def prepare_elsewhere(case: dict, zip_path: Path, drive_c: Path, drive_d: Path) -> list[str]:
-    folder = drive_d / case["folder"]
-    folder.mkdir()
+def prepare_session(session: dict, zip_path: Path, drive_c: Path, drive_d: Path) -> list[str]:
+    """Unpacks the ZIP for the session and writes its keys; gives the autoexec lines that run it."""
+    start = drive_c / session["start"]
+    start.mkdir()
     with zipfile.ZipFile(zip_path) as archive:
-        archive.extractall(folder)
-    menu = (folder / "MENU.BAT").read_bytes()
-    assert menu.count(LINE_TO_EDIT.encode() + b"\r\n") == 1, "MENU.BAT's line to edit is not as documented"
-    (folder / "MENU.BAT").write_bytes(menu.replace(LINE_TO_EDIT.encode(), case["line"].encode()))
-    (drive_c / case["start"]).mkdir()
-    start, after = elsewhere_keys(case)
-    (drive_c / case["start"] / "KEYS.TXT").write_bytes(dos.keys_file(start + after))
-    return [f"cd \\{case['start']}", "C:\\DRIVER.COM Z:\\COMMAND.COM"]
+        if session.get("unpack"):
+            folder = drive_d / session["unpack"]
+            folder.mkdir()
+            archive.extractall(folder)
+            if session.get("catalogue"):
+                (folder / "TESSARIX.INI").write_bytes(session["catalogue"])
+        if session.get("menu_only"):
+            (start / "MENU.BAT").write_bytes(archive.read("MENU.BAT"))
+    keys = [key for typed_keys, _ in session["steps"] for key in typed_keys]
+    (start / "KEYS.TXT").write_bytes(dos.keys_file(keys))
+    return ["c:", f"cd \\{session['start']}", "C:\\DRIVER.COM Z:\\COMMAND.COM"]
 
 
-def elsewhere_problems(case: dict, drive_c: Path, drive_d: Path) -> list[str]:
-    where = drive_c / case["start"]
-    start, after = elsewhere_keys(case)
+def session_problems(session: dict, drives: dict[str, Path]) -> list[str]:
+    name = f"MENU.BAT {session['what']}"
+    where = drives["c"] / session["start"]
     screens = dos.dumps(where)
-    name = f"MENU.BAT in D:\\{case['folder']} with {case['line']!r}"
-    if len(screens) != len(start) + len(after) + 1:
-        return [f"{name}: {len(screens)} screen dumps, expected {len(start) + len(after) + 1}"]
+    key_count = sum(len(keys) for keys, _ in session["steps"])
+    if len(screens) != key_count + 1:
+        return [f"{name}: {len(screens)} screen dumps, expected {key_count + 1}"]
     problems = []
-    for index, text in ((len(start), case["shows"]), (len(start) + 1, case["then"])):
-        if not dos.shows(screens[index], text):
-            problems.append(f"{name}: dump {index} should show {text!r}:\n" + dos.render(screens[index]))
-    folder = drive_d / case["folder"]
-    copied = (folder / "TESSARIX.INI").is_file()
-    if copied != case["copies_example"] or (copied and (folder / "TESSARIX.INI").read_bytes()
-                                              != (folder / "BEISPIEL.INI").read_bytes()):
-        problems.append(f"{name}: TESSARIX.INI should {'' if case['copies_example'] else 'not '}"
-                        "be a copy of BEISPIEL.INI")
+    index = 0
+    for keys, texts in session["steps"]:
+        index += len(keys)
+        for text in texts:
+            if not dos.shows(screens[index], text):
+                problems.append(f"{name}: dump {index} should show {text!r}:\n" + dos.render(screens[index]))
+    if dos.read_result(where) != (0, key_count, "OK"):
+        problems.append(f"{name}: RESULT.TXT {dos.read_result(where)}, expected all {key_count} keys served")
+    if "marker" in session:
+        drive, path = session["marker"]
+        marker = drives[drive] / path
+        if not marker.is_file() or not marker.read_bytes().startswith(b"gestartet"):
+            problems.append(f"{name}: the started title's marker file {drive.upper()}:\\{path} is missing")
+    if session.get("copies_example"):
+        folder = drives["d"] / session["unpack"]
+        ini = folder / "TESSARIX.INI"
+        if not ini.is_file() or ini.read_bytes() != (folder / "BEISPIEL.INI").read_bytes():
+            problems.append(f"{name}: TESSARIX.INI should be a copy of BEISPIEL.INI")
+    for folder in [where] + ([drives["d"] / session["unpack"]] if session.get("unpack") else []):
+        if any(entry.name.upper() == "_HIER.BAT" for entry in folder.iterdir()):
+            problems.append(f"{name}: _HIER.BAT was left in {folder.name}")
     return problems
+
+
+def wrong_folder_problems(zip_path: Path, driver: Path, dosbox: str, work: Path) -> list[str]:
+    drives = {"c": work / "c", "d": work / "d"}
+    for folder in drives.values():
+        folder.mkdir(parents=True)
+    shutil.copyfile(driver, drives["c"] / "DRIVER.COM")
+    autoexec = []
+    for session in WRONG_FOLDER_SESSIONS:
+        autoexec += prepare_session(session, zip_path, drives["c"], drives["d"])
+    report = dos.boot(work, {"C": drives["c"], "D": drives["d"]}, autoexec, dosbox, timeout=WRONG_FOLDER_SECONDS)
+    if report.timed_out:
+        return [f"MENU.BAT started from a wrong folder: DOSBox still ran after {WRONG_FOLDER_SECONDS} s:\n"
+                f"{report.output_tail}"]
+    return [problem for session in WRONG_FOLDER_SESSIONS for problem in session_problems(session, drives)]
 
 
 def loop_problems(zip_path: Path, driver: Path, dosbox: str, work: Path) -> list[str]:
@@ -167,6 +216,7 @@ def loop_problems(zip_path: Path, driver: Path, dosbox: str, work: Path) -> list
     home = drive_c / "TESSARIX"
     home.mkdir(parents=True)
     (drive_d / "SPIEL").mkdir(parents=True)
+    (drive_c / "SPIEL").mkdir()
     with zipfile.ZipFile(zip_path) as archive:
         archive.extractall(home)
     shutil.copyfile(driver, drive_c / "DRIVER.COM")
@@ -177,14 +227,12 @@ def loop_problems(zip_path: Path, driver: Path, dosbox: str, work: Path) -> list
     (home / "KEYS.TXT").write_bytes(dos.keys_file(start_keys + menu_keys + end_keys))
 
     autoexec = ["c:", "cd \\TESSARIX", "C:\\DRIVER.COM Z:\\COMMAND.COM"]
-    for case in ELSEWHERE_CASES:
-        autoexec += prepare_elsewhere(case, zip_path, drive_c, drive_d)
+    autoexec += prepare_session(SECOND_FOLDER, zip_path, drive_c, drive_d)
     report = dos.boot(work, {"C": drive_c, "D": drive_d}, autoexec, dosbox)
     if report.timed_out:
         return [f"DOSBox timed out:\n{report.output_tail}"]
-    problems = []
-    for case in ELSEWHERE_CASES:
-        problems += elsewhere_problems(case, drive_c, drive_d)
+    problems = session_problems(SECOND_FOLDER, {"c": drive_c, "d": drive_d})
+    problems += wrong_folder_problems(zip_path, driver, dosbox, work / "wrong-folder")
     result = dos.read_result(home)
     all_keys = len(start_keys) + len(menu_keys) + len(end_keys)
     if result is None:

@@ -19,12 +19,14 @@ _LETTER_SCANS = dict(zip("QWERTYUIOP", range(0x10, 0x1A))) | dict(zip("ASDFGHJKL
 KEY_ENTER, KEY_SPACE, KEY_DOWN, KEY_F10, KEY_ESC = 0x1C0D, 0x3920, 0x5000, 0x4400, 0x011B
 
 
+_DIGIT_SCANS = dict(zip("1234567890", range(0x02, 0x0C)))
 _OTHER_KEYS = {"\r": KEY_ENTER, ":": 0x273A, "\\": 0x2B5C, " ": KEY_SPACE}
 
 
 def typed(text: str) -> list[int]:
-    """The key codes for typing `text` (upper-case letters, ":", "\\", blanks, Enter as "\\r") at the prompt."""
-    return [_OTHER_KEYS[c] if c in _OTHER_KEYS else (_LETTER_SCANS[c] << 8) | ord(c) for c in text]
+    """The key codes for typing `text` (upper-case letters, digits, ":", "\\", blanks, Enter as "\\r")."""
+    scans = _LETTER_SCANS | _DIGIT_SCANS
+    return [_OTHER_KEYS[c] if c in _OTHER_KEYS else (scans[c] << 8) | ord(c) for c in text]
 
 
 def keys_file(keys: list[int]) -> bytes:

@@ -3,9 +3,11 @@
 // with either the old or the new content.
 //
 // The cache model: everything issued before the last flush is on disk. Of what was issued
-// since, the data writes reached the disk as a prefix in issue order (none to all), any
-// subset of the directory calls (create, delete, rename) did, and each file written since
-// has its old or its new size; data that never arrived reads as zeros.
+// since, the data writes reached the disk as a prefix in issue order (none to all), and any
+// subset of the directory calls (create, delete, rename, and the close of a written file)
+// did. A file's size is what its directory entry says, and DOS writes the size into the
+// entry at the close: before the close has reached the disk, a new file is empty there.
+// Data that never arrived reads as zeros; an open for reading changes nothing.
 #include <gtest/gtest.h>
 
 #include <stdio.h>
@@ -55,14 +57,15 @@ struct Disk {
 
 bool isDirectoryCall(FileCallKind kind) {
     return kind == FileCallKind::Create || kind == FileCallKind::Delete ||
-           kind == FileCallKind::Rename;
+           kind == FileCallKind::Rename || kind == FileCallKind::Close;
 }
 
 // The calls resolved to the inodes they meant when they were issued, so that a rename
 // whose create never reached the disk still names the new file's data.
 struct ResolvedCall {
     FileCall call;
-    size_t inode = 0;   // Create, Write and Rename
+    size_t inode = 0;   // Create, Write, Close and Rename
+    size_t size = 0;    // Close: the file's length, as the writes issued before it left it
 };
 
 class CrashModel {
@@ -73,12 +76,21 @@ public:
             start_.inodes.push_back({bytes, bytes.size()});
         }
         std::map<std::string, size_t> issued = start_.names;
+        std::map<size_t, size_t> length;   // inode to the end of its issued writes
         size_t nextInode = start_.inodes.size();
         for (const FileCall& call : calls) {
             ResolvedCall resolved{call};
             switch (call.kind) {
             case FileCallKind::Create: resolved.inode = issued[call.name] = nextInode++; break;
-            case FileCallKind::Write: resolved.inode = issued.at(call.name); break;
+            case FileCallKind::Write:
+                resolved.inode = issued.at(call.name);
+                length[resolved.inode] =
+                    std::max(length[resolved.inode], size_t{call.offset + call.bytes.size()});
+                break;
+            case FileCallKind::Close:
+                resolved.inode = issued.at(call.name);
+                resolved.size = length[resolved.inode];
+                break;
             case FileCallKind::Rename:
                 resolved.inode = issued.at(call.name);
                 issued.erase(call.name);
@@ -98,7 +110,6 @@ public:
     DiskImage inOrder(size_t cut) const {
         Disk disk = start_;
         for (size_t i = 0; i < cut; ++i) applyData(disk, calls_[i]), applyDirectory(disk, calls_[i]);
-        for (size_t i = 0; i < cut; ++i) setIssuedSize(disk, calls_[i]);
         return disk.image();
     }
 
@@ -111,35 +122,21 @@ public:
         for (size_t i = 0; i < flushed; ++i) {
             applyData(durable, calls_[i]);
             applyDirectory(durable, calls_[i]);
-            setIssuedSize(durable, calls_[i]);
         }
         std::vector<size_t> writes, directoryCalls;
-        std::set<size_t> written;   // inodes created or written since the flush
         for (size_t i = flushed; i < cut; ++i) {
             const FileCallKind kind = calls_[i].call.kind;
             if (kind == FileCallKind::Write) writes.push_back(i);
             if (isDirectoryCall(kind)) directoryCalls.push_back(i);
-            if (kind == FileCallKind::Write || kind == FileCallKind::Create)
-                written.insert(calls_[i].inode);
-        }
-        const std::vector<size_t> sized(written.begin(), written.end());
-        std::vector<size_t> newSize(durable.inodes.size());
-        {
-            Disk issued = durable;
-            for (size_t i = flushed; i < cut; ++i) setIssuedSize(issued, calls_[i]);
-            for (size_t n = 0; n < issued.inodes.size(); ++n) newSize[n] = issued.inodes[n].size;
         }
         for (size_t arrived = 0; arrived <= writes.size(); ++arrived)
-            for (uint32_t dirSet = 0; dirSet < (1u << directoryCalls.size()); ++dirSet)
-                for (uint32_t sizeSet = 0; sizeSet < (1u << sized.size()); ++sizeSet) {
-                    Disk disk = durable;
-                    for (size_t w = 0; w < arrived; ++w) applyData(disk, calls_[writes[w]]);
-                    for (size_t d = 0; d < directoryCalls.size(); ++d)
-                        if (dirSet & (1u << d)) applyDirectory(disk, calls_[directoryCalls[d]]);
-                    for (size_t s = 0; s < sized.size(); ++s)
-                        if (sizeSet & (1u << s)) disk.inodes[sized[s]].size = newSize[sized[s]];
-                    images.insert(disk.image());
-                }
+            for (uint32_t dirSet = 0; dirSet < (1u << directoryCalls.size()); ++dirSet) {
+                Disk disk = durable;
+                for (size_t w = 0; w < arrived; ++w) applyData(disk, calls_[writes[w]]);
+                for (size_t d = 0; d < directoryCalls.size(); ++d)
+                    if (dirSet & (1u << d)) applyDirectory(disk, calls_[directoryCalls[d]]);
+                images.insert(disk.image());
+            }
     }
 
 private:
@@ -150,9 +147,11 @@ private:
             data.resize(r.call.offset + r.call.bytes.size(), '\0');
         data.replace(r.call.offset, r.call.bytes.size(), r.call.bytes);
     }
+    // A create's new inode is empty until its close puts the size into the entry.
     static void applyDirectory(Disk& disk, const ResolvedCall& r) {
         switch (r.call.kind) {
         case FileCallKind::Create: disk.names[r.call.name] = r.inode; break;
+        case FileCallKind::Close: disk.inodes[r.inode].size = r.size; break;
         case FileCallKind::Delete: disk.names.erase(r.call.name); break;
         case FileCallKind::Rename:
             disk.names.erase(r.call.name);
@@ -161,14 +160,6 @@ private:
         default: break;
         }
     }
-    // The size the file has once the call is through: a create starts it empty.
-    static void setIssuedSize(Disk& disk, const ResolvedCall& r) {
-        Inode& inode = disk.inodes[r.inode];
-        if (r.call.kind == FileCallKind::Create) inode.size = 0;
-        if (r.call.kind == FileCallKind::Write)
-            inode.size = std::max(inode.size, size_t{r.call.offset + r.call.bytes.size()});
-    }
-
     Disk start_;
     std::vector<ResolvedCall> calls_;
 };
@@ -193,7 +184,28 @@ struct RecordedSave {
     std::string oldIni, newIni;
 };
 
-RecordedSave recordSave(const std::string& ini, bool flushLeftOut) {
+// The save as built, and two test-only changes to it that show what its order prevents.
+enum class SaveOrder { AsBuilt, FlushLeftOut, FlushBeforeClose };
+
+// The calls as they would be with the first flush moved before the close that precedes it.
+void moveFlushBeforeClose(std::vector<FileCall>& calls) {
+    for (size_t i = 1; i < calls.size(); ++i)
+        if (calls[i].kind == FileCallKind::Flush) {
+            ASSERT_EQ(calls[i - 1].kind, FileCallKind::Close);
+            std::swap(calls[i - 1], calls[i]);
+            return;
+        }
+    FAIL() << "the save issued no flush";
+}
+
+// Where a kind of call on a file comes in the calls, or the calls' count when it does not.
+size_t indexOf(const std::vector<FileCall>& calls, FileCallKind kind, const std::string& name) {
+    size_t i = 0;
+    while (i < calls.size() && !(calls[i].kind == kind && calls[i].name == name)) ++i;
+    return i;
+}
+
+RecordedSave recordSave(const std::string& ini, SaveOrder order) {
     host::resetMachine();
     putImage({{kIniFileName, ini}});
     RecordedSave save;
@@ -206,10 +218,11 @@ RecordedSave recordSave(const std::string& ini, bool flushLeftOut) {
     EntryNumber title = 1;
     while (catalog.entries[title].kind == Group) ++title;
     catalog.markerLevels[title] = uint8_t((catalog.markerLevels[title] + 1) & 3);
-    host::machine().flushLeftOut = flushLeftOut;
+    host::machine().flushLeftOut = order == SaveOrder::FlushLeftOut;
     host::machine().recordFileCalls = true;
     EXPECT_TRUE(saveMarkers(catalog).saved);
     save.calls = host::machine().fileCalls;
+    if (order == SaveOrder::FlushBeforeClose) moveFlushBeforeClose(save.calls);
     save.newIni = *readFile(kIniFileName);
     EXPECT_NE(save.newIni, save.oldIni);
     return save;
@@ -241,8 +254,8 @@ struct CrashFigures {
     Figure inOrder, writeBehind;
 };
 
-CrashFigures crashStates(const std::string& ini, bool flushLeftOut) {
-    const RecordedSave save = recordSave(ini, flushLeftOut);
+CrashFigures crashStates(const std::string& ini, SaveOrder order) {
+    const RecordedSave save = recordSave(ini, order);
     const CrashModel model(save.before, save.calls);
     std::set<DiskImage> ordered, cached;
     for (size_t cut = 0; cut <= model.callCount(); ++cut) {
@@ -276,7 +289,7 @@ TEST_F(CrashStates, EveryStateOfASaveLeavesTheOldOrTheNewIni) {
         {"examples/TESSARIX.INI", exampleIni()},
     };
     for (const Case& c : cases) {
-        const CrashFigures figures = crashStates(c.ini, false);
+        const CrashFigures figures = crashStates(c.ini, SaveOrder::AsBuilt);
         print(c.what, "in order", figures.inOrder);
         print(c.what, "write-behind", figures.writeBehind);
         EXPECT_EQ(figures.inOrder.lost, 0u) << c.what;
@@ -287,17 +300,37 @@ TEST_F(CrashStates, EveryStateOfASaveLeavesTheOldOrTheNewIni) {
     }
 }
 
+// The save reads the TMP's length back after the flush and before the INI goes.
+TEST_F(CrashStates, TheSaveChecksTheTmpBetweenItsCloseAndTheDeleteOfTheIni) {
+    const RecordedSave save = recordSave(exampleIni(), SaveOrder::AsBuilt);
+    const size_t closed = indexOf(save.calls, FileCallKind::Close, kTmpFileName);
+    const size_t checked = indexOf(save.calls, FileCallKind::Open, kTmpFileName);
+    const size_t deleted = indexOf(save.calls, FileCallKind::Delete, kIniFileName);
+    ASSERT_LT(deleted, save.calls.size());
+    EXPECT_LT(closed, checked);
+    EXPECT_LT(checked, deleted);
+    EXPECT_EQ(save.calls[checked - 1].kind, FileCallKind::Flush);
+}
+
 // Without the flush the cache may put the delete of the INI on disk before the new
-// file's data, and the next start makes the damaged TESSARIX.TMP the catalogue.
-TEST_F(CrashStates, WithoutTheFlushStatesAreLost) {
+// file's data; with the flush before the TMP's close, before the TMP's size: either way the
+// next start makes the damaged TESSARIX.TMP the catalogue.
+TEST_F(CrashStates, WithoutTheFlushAfterTheCloseStatesAreLost) {
+    struct Case {
+        const char* what;
+        SaveOrder order;
+    };
+    const Case cases[] = {{"no flush", SaveOrder::FlushLeftOut},
+                          {"flush before the close", SaveOrder::FlushBeforeClose}};
     const std::string inis[] = {"[Doom]!\r\nDOOM\r\n[Quake]\r\nQUAKE\r\n", exampleIni()};
-    for (const std::string& ini : inis) {
-        const CrashFigures figures = crashStates(ini, true);
-        print(ini.size() < 100 ? "small INI" : "examples/TESSARIX.INI", "no flush, write-behind",
-              figures.writeBehind);
-        EXPECT_EQ(figures.inOrder.lost, 0u);   // in issue order the steps alone suffice
-        EXPECT_GT(figures.writeBehind.lost, 0u);
-    }
+    for (const Case& c : cases)
+        for (const std::string& ini : inis) {
+            const CrashFigures figures = crashStates(ini, c.order);
+            const std::string what = std::string(ini.size() < 100 ? "small INI" : "examples/TESSARIX.INI");
+            print(what.c_str(), (std::string(c.what) + ", write-behind").c_str(), figures.writeBehind);
+            EXPECT_EQ(figures.inOrder.lost, 0u) << c.what;   // in issue order the steps alone suffice
+            EXPECT_GT(figures.writeBehind.lost, 0u) << c.what;
+        }
 }
 
 }  // namespace

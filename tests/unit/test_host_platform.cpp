@@ -108,8 +108,8 @@ TEST_F(HostFiles, AFileWithoutWritePermissionIsReadOnly) {
 }
 
 // What the crash-state test replays: every call that changed something, in order, with
-// the written bytes and where they went; refused calls are left out, and nothing is
-// recorded while recording is off.
+// the written bytes and where they went, and the opens for reading; refused calls are
+// left out, and nothing is recorded while recording is off.
 TEST_F(HostFiles, FileCallsThatChangeSomethingAreRecorded) {
     using host::FileCallKind;
     writeFile("OLD.TXT", "old");
@@ -126,6 +126,8 @@ TEST_F(HostFiles, FileCallsThatChangeSomethingAreRecorded) {
     ASSERT_TRUE(writeText(h, "de", written));
     ASSERT_TRUE(dosClose(h));
     dosFlushDisk();
+    h = openOrFail("NEW.TXT");
+    ASSERT_TRUE(dosClose(h));   // a file only read gets no new directory entry
     EXPECT_EQ(dosDelete("NONE.TXT"), 5);
     EXPECT_EQ(dosDelete("OLD.TXT"), 0);
     EXPECT_EQ(dosRename("NEW.TXT", "OLD.TXT"), 0);
@@ -141,7 +143,8 @@ TEST_F(HostFiles, FileCallsThatChangeSomethingAreRecorded) {
     const std::vector<Expected> expected = {
         {FileCallKind::Create, "NEW.TXT", "", 0, ""}, {FileCallKind::Write, "NEW.TXT", "", 0, "abc"},
         {FileCallKind::Write, "NEW.TXT", "", 3, "de"}, {FileCallKind::Close, "NEW.TXT", "", 0, ""},
-        {FileCallKind::Flush, "", "", 0, ""},          {FileCallKind::Delete, "OLD.TXT", "", 0, ""},
+        {FileCallKind::Flush, "", "", 0, ""},          {FileCallKind::Open, "NEW.TXT", "", 0, ""},
+        {FileCallKind::Delete, "OLD.TXT", "", 0, ""},
         {FileCallKind::Rename, "NEW.TXT", "OLD.TXT", 0, ""},
     };
     ASSERT_EQ(m.fileCalls.size(), expected.size());
@@ -265,6 +268,10 @@ bool callSucceeds(host::FaultOp op) {
     case host::FaultOp::Create: return dosCreate("A.TXT", h);
     case host::FaultOp::Write:
     case host::FaultOp::Short: return dosCreate("A.TXT", h) && writeText(h, "1234", count) && count == 4;
+    // A lying write answers like a good one: only the file's length tells.
+    case host::FaultOp::Lie:
+        return dosCreate("A.TXT", h) && writeText(h, "1234", count) && count == 4 &&
+               dosSeekEnd(h, size) && size == 4;
     case host::FaultOp::Delete: return dosDelete("A.TXT") == 0;
     case host::FaultOp::Rename: return dosRename("A.TXT", "Z.TXT") == 0;
     }
@@ -286,7 +293,7 @@ TEST_P(FaultPerOperation, FailsTheCallsInItsWindowWithItsError) {
     const bool expected[] = {true, false, false, true, true};
     for (int call = 0; call < 5; ++call) {
         EXPECT_EQ(callSucceeds(c.op), expected[call]) << c.rule << " call " << call;
-        if (!expected[call] && c.op != host::FaultOp::Short) {
+        if (!expected[call] && c.op != host::FaultOp::Short && c.op != host::FaultOp::Lie) {
             EXPECT_EQ(host::lastFileError(), 31) << c.rule;
         }
     }
@@ -301,7 +308,8 @@ INSTANTIATE_TEST_SUITE_P(, FaultPerOperation,
                                            OpCase{"WRITE", host::FaultOp::Write},
                                            OpCase{"SHORT", host::FaultOp::Short},
                                            OpCase{"DELETE", host::FaultOp::Delete},
-                                           OpCase{"RENAME", host::FaultOp::Rename}),
+                                           OpCase{"RENAME", host::FaultOp::Rename},
+                                           OpCase{"LIE", host::FaultOp::Lie}),
                          [](const auto& p) { return std::string(p.param.rule); });
 
 TEST_F(HostFaults, DefaultsFailEveryCallWithFive) {
@@ -336,18 +344,39 @@ TEST_F(HostFaults, FailingCallsLeaveTheFilesAlone) {
     EXPECT_EQ(host::openHandles(), 0u);
 }
 
-TEST_F(HostFaults, ShortWritesHalfAndReportsIt) {
-    host::addFault(host::FaultOp::Short, "A.TXT", 1, 1);
-    const FileHandle h = createOrFail("A.TXT");
-    uint16_t written = 0;
-    ASSERT_TRUE(writeText(h, "12345", written));
-    EXPECT_EQ(written, 5);
-    ASSERT_TRUE(writeText(h, "abcde", written));
-    EXPECT_EQ(written, 2);
-    ASSERT_TRUE(writeText(h, "XY", written));
-    EXPECT_EQ(written, 2);
-    ASSERT_TRUE(dosClose(h));
-    EXPECT_EQ(readFile("A.TXT"), "12345abXY");
+// A Short rule halves a write and reports the half; a Lie rule halves it too but reports
+// the whole count, as a disk that takes data it cannot store. A write made short already
+// is not asked about as a lie.
+TEST_F(HostFaults, ShortAndLyingWritesStoreHalf) {
+    struct Rule {
+        host::FaultOp op;
+        uint16_t skip, count;
+    };
+    struct Case {
+        const char* what;
+        std::vector<Rule> rules;
+        std::vector<uint16_t> reported;   // for "12345", "abcde", "XY"
+        std::string stored;
+    };
+    using host::FaultOp;
+    const Case cases[] = {
+        {"short second write", {{FaultOp::Short, 1, 1}}, {5, 2, 2}, "12345abXY"},
+        {"lying second write", {{FaultOp::Lie, 1, 1}}, {5, 5, 2}, "12345abXY"},
+        {"short first, then lying", {{FaultOp::Short, 0, 1}, {FaultOp::Lie, 0, 0}}, {2, 5, 2}, "12abX"},
+    };
+    for (const Case& c : cases) {
+        host::resetMachine();
+        for (const Rule& rule : c.rules) host::addFault(rule.op, "A.TXT", rule.skip, rule.count);
+        const FileHandle h = createOrFail("A.TXT");
+        const char* texts[] = {"12345", "abcde", "XY"};
+        for (size_t i = 0; i < 3; ++i) {
+            uint16_t written = 0;
+            ASSERT_TRUE(writeText(h, texts[i], written)) << c.what;
+            EXPECT_EQ(written, c.reported[i]) << c.what << ", write " << i;
+        }
+        ASSERT_TRUE(dosClose(h));
+        EXPECT_EQ(readFile("A.TXT"), c.stored) << c.what;
+    }
 }
 
 TEST_F(HostFaults, HandleOperationsMatchTheNameTheFileWasOpenedWith) {

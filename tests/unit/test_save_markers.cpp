@@ -193,6 +193,7 @@ TEST_F(SaveMarkers, AFailingStepLeavesTheIniAsItWasAndNoTmp) {
         uint32_t skip;
         uint16_t error;
         uint32_t handlesLeft;   // a failed close keeps its handle
+        uint32_t callsAsked = 0;   // of the rule's kind; 0: the save stops at the fault
     };
     const Case cases[] = {
         {"create", FaultOp::Create, kTmp, 0, 5, 0},
@@ -203,6 +204,12 @@ TEST_F(SaveMarkers, AFailingStepLeavesTheIniAsItWasAndNoTmp) {
         {"one mark written as none", FaultOp::Short, kTmp, 1, 0, 0},
         {"short last write", FaultOp::Short, kTmp, 4, 0, 0},
         {"close", FaultOp::Close, kTmp, 0, 5, 1},
+        // The disk says yes but keeps less: only reading the length back shows it.
+        {"a write that stores half", FaultOp::Lie, kTmp, 2, 0, 0, 5},
+        {"a mark that is not stored", FaultOp::Lie, kTmp, 1, 0, 0, 5},
+        {"opening TMP to check it", FaultOp::Open, kTmp, 0, 5, 0},
+        {"seeking to TMP's end", FaultOp::Seek, kTmp, 0, 5, 0},
+        {"closing TMP after the check", FaultOp::Close, kTmp, 1, 5, 1},
         {"read-only INI", FaultOp::Delete, kIni, 0, 5, 0},
     };
     for (const Case& c : cases) {
@@ -217,7 +224,8 @@ TEST_F(SaveMarkers, AFailingStepLeavesTheIniAsItWasAndNoTmp) {
         EXPECT_EQ(readFile(kIni), ini) << c.what;
         EXPECT_FALSE(catalog_->renamePending) << c.what;
         EXPECT_EQ(host::openHandles(), c.handlesLeft) << c.what;
-        EXPECT_EQ(host::machine().faults[0].seen, c.skip + 1) << c.what << ": the fault was not reached";
+        EXPECT_EQ(host::machine().faults[0].seen, c.callsAsked ? c.callsAsked : c.skip + 1)
+            << c.what << ": the fault was not reached";
     }
 }
 
