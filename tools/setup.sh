@@ -7,18 +7,35 @@ set -euo pipefail
 
 # The terminal menu: a C++ compiler, CMake with Ninja, and ncursesw.
 packages=(cmake ninja-build g++ libncurses-dev)
+full=false
 if [ "${1:-}" != "--menu" ]; then
+  full=true
   # llvm-14: llvm-link and opt for the whole-program build of TESSARIX.COM; valgrind: tools/bench.sh;
   # console-data and python3-pil: the README's screenshot; tmux: the terminal menu's test;
-  # groff-base: the lint of the manual pages.
+  # groff-base: the lint of the manual pages; lld-14 (wasm-ld) and binaryen (wasm-opt): the web
+  # page's module; chromium: the page's test.
   packages+=(clang llvm-14 libclang-rt-14-dev libgtest-dev dosbox python3 binutils
-             valgrind console-data python3-pil tmux groff-base)
+             valgrind console-data python3-pil tmux groff-base lld-14 binaryen chromium)
 fi
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
+# Node and npm drive the page's test; a Node installed from elsewhere serves as well.
+if $full; then command -v npm >/dev/null || missing+=(nodejs npm); fi
+
+# puppeteer-core, at the versions package-lock.json names; it downloads no browser.
+install_node_modules() {
+  $full || return 0
+  if [ ! -d node_modules/puppeteer-core ] || [ package-lock.json -nt node_modules/.package-lock.json ]; then
+    npm ci --no-audit --no-fund --loglevel=error
+  fi
+}
+cd "$(dirname "$0")/.."
+if [ ${#missing[@]} -eq 0 ]; then
+  install_node_modules
+  exit 0
+fi
 
 if [ "$(id -u)" -ne 0 ]; then
   echo "missing packages: ${missing[*]} (run this script as root to install them)" >&2
@@ -28,3 +45,4 @@ echo "installing: ${missing[*]}"
 export DEBIAN_FRONTEND=noninteractive
 apt-get update -qq
 apt-get install -y -qq --no-install-recommends "${missing[@]}"
+install_node_modules

@@ -66,23 +66,23 @@ def run_host(sim: Path, scenario: Path, destination: Path) -> str | None:
     return None
 
 
-def disagreements(dos: expect_checks.Outcome, host: expect_checks.Outcome) -> list[str]:
-    """How the two targets' runs of one scenario differ."""
+def disagreements(dos: expect_checks.Outcome, host: expect_checks.Outcome, other: str = "host") -> list[str]:
+    """How the two targets' runs of one scenario differ; `other` names the second target."""
     found = []
     if dos.result != host.result:
-        found.append(f"RESULT.TXT differs: DOS {dos.result}, host {host.result}")
+        found.append(f"RESULT.TXT differs: DOS {dos.result}, {other} {host.result}")
     if dos.dumps != host.dumps:
         if len(dos.dumps) != len(host.dumps):
-            found.append(f"SCREENS.BIN differs: {len(dos.dumps)} dumps on DOS, {len(host.dumps)} on the host")
+            found.append(f"SCREENS.BIN differs: {len(dos.dumps)} dumps on DOS, {len(host.dumps)} on the {other}")
         index = next((i for i, (a, b) in enumerate(zip(dos.dumps, host.dumps)) if a != b), None)
         if index is not None:
             found.append(f"screen dump {index} differs at {screen_text.first_difference(dos.dumps[index], host.dumps[index])}"
-                         f"\n  DOS:\n{screen_text.render(dos.dumps[index])}\n  host:\n{screen_text.render(host.dumps[index])}")
+                         f"\n  DOS:\n{screen_text.render(dos.dumps[index])}\n  {other}:\n{screen_text.render(host.dumps[index])}")
     for name in sorted(set(dos.files) | set(host.files)):
         if name not in host.files:
             found.append(f"{name} is left only on DOS")
         elif name not in dos.files:
-            found.append(f"{name} is left only on the host")
+            found.append(f"{name} is left only on the {other}")
         elif dos.files[name] != host.files[name]:
             found.append(f"{name} differs between the targets: "
                          f"{expect_checks.describe_difference(dos.files[name], host.files[name])}")
@@ -112,6 +112,14 @@ def judge_scenario(scenario: Path, checks: list[expect_checks.Check],
     if len(outcomes) == 2:
         failures += [f"[targets disagree] {text}" for text in disagreements(outcomes["DOS"], outcomes["host"])]
     return failures
+
+
+def print_verdict(name: str, failures: list[str]) -> bool:
+    """Prints `ok` or `FAIL` with the failures for one scenario; whether it passed."""
+    print(("FAIL " if failures else "ok   ") + name)
+    for failure in failures:
+        print("  " + failure.replace("\n", "\n  "))
+    return not failures
 
 
 def main(argv: Sequence[str] | None = None) -> int:
@@ -170,14 +178,10 @@ def main(argv: Sequence[str] | None = None) -> int:
                     if host_problem:
                         outcomes["host"].problems.insert(0, host_problem)
                 failures = judge_scenario(scenario, checks, outcomes)
-            if failures:
-                failed += 1
-                print(f"FAIL {scenario.name}")
-                for failure in failures:
-                    print("  " + failure.replace("\n", "\n  "))
-            else:
+            if print_verdict(scenario.name, failures):
                 passed += 1
-                print(f"ok   {scenario.name}")
+            else:
+                failed += 1
         print(f"{passed} passed, {failed} failed")
         return 1 if failed else 0
     finally:

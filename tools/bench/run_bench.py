@@ -210,6 +210,15 @@ def callgrind_parts(build, work, ini_size, entries, keys):
     return parts, cells
 
 
+# The web page's figures come from the ctest web_page, not from this script: kept as they stand.
+WEB_SECTION = "\n## The web page in Chromium\n"
+
+
+def kept_web_section(out_file):
+    old = out_file.read_text() if out_file.is_file() else ""
+    return old[old.index(WEB_SECTION):] if WEB_SECTION in old else ""
+
+
 def median(values):
     return statistics.median(values)
 
@@ -303,7 +312,7 @@ def main():
     for name, i in MEASURED:
         md.append(f"| {name} | {per_key[i]:,} | | {cells[i + 1]:,} |")
     md.append("")
-    out_file.write_text("\n".join(md))
+    out_file.write_text("\n".join(md) + kept_web_section(out_file))
     print("\n".join(md))
 
 
