@@ -3,8 +3,8 @@
 // events wherever a keyboard gives that key code, through tessarix.key otherwise) and
 // leaves SCREENS.BIN, RESULT.TXT and the files as the DOS test driver does; draws one
 // screen's canvas pixels; opens an INI through the file picker, marks, downloads; drops
-// an INI on the page;
-// measures start-up; and records every request the page makes.
+// an INI on the page; drafts catalogues from games folders, through tessarix.scan and the
+// folder picker; measures start-up; and records every request the page makes.
 //
 // usage: node drive_page.mjs JOB.JSON   (the job's fields: see check_page.py)
 import fs from "node:fs";
@@ -186,6 +186,41 @@ async function dropFile(page, drop) {
   }, drop.ini);
 }
 
+// Games folders drafted through tessarix.scan, each case's draft and report written to
+// its out path (.ini and .txt); then the folder itself through the folder picker, and
+// its draft started in the menu: whether the menu then runs on it.
+async function scanFolders(page, scan) {
+  const save = (out, made) => {
+    if (made.draft) fs.writeFileSync(out + ".ini", Buffer.from(made.draft));
+    fs.writeFileSync(out + ".txt", Buffer.from(made.report));
+  };
+  for (const job of scan.cases) {
+    save(job.out, await page.evaluate((paths, options) => {
+      const { draft, report } = tessarix.scan(paths, options);
+      return { draft: draft && Array.from(draft), report: Array.from(report) };
+    }, job.paths, job.options));
+  }
+  await page.evaluate(() => {
+    document.getElementById("dosPath").value = "";
+    document.getElementById("scanAll").checked = false;
+    window.draftBefore = drafting.made;
+  });
+  const picker = await page.$("#gamesFolder");
+  await picker.uploadFile(scan.folder);
+  await page.waitForFunction(() => drafting.made !== window.draftBefore, { timeout: 10000 });
+  const picked = await page.evaluate(() => {
+    const { draft, report } = tessarix.draft();
+    return { draft: draft && Array.from(draft), report: Array.from(report) };
+  });
+  save(scan.pickedOut, picked);
+  await page.click("#draftStart");
+  return page.evaluate((draft) => {
+    const ini = tessarix.files()["TESSARIX.INI"];
+    return !!ini && ini.length === draft.length && ini.every((byte, at) => byte === draft[at]) &&
+      tessarix.exitCode() === null && tessarix.keyWaits() === 1;
+  }, picked.draft ?? []);
+}
+
 async function startUp(page, benchmark) {
   return page.evaluate((files, runs) => {
     const median = (times) => times.sort((a, b) => a - b)[Math.floor(times.length / 2)];
@@ -233,6 +268,7 @@ try {
   if (job.canvas) summary.canvas = await drawCanvas(page, client, typing, job.canvas);
   if (job.download) summary.download = await openMarkDownload(browser, page, client, typing, job.download);
   if (job.drop) summary.dropped = await dropFile(page, job.drop);
+  if (job.scan) summary.draftStarted = await scanFolders(page, job.scan);
   if (job.benchmark) summary.startUp = await startUp(page, job.benchmark);
   if (job.screenshot) {
     await page.setViewport(job.screenshot.viewport);
