@@ -10,8 +10,10 @@ canvas pixels against tools/screenshot.py's drawing of the same cells; an INI op
 through the file picker, one Space, the download button, against the DOS run's INI; no
 request beyond the page's own files; an INI dropped on the page. The games folder of
 tessarix-scan's own test drafted in the page, through tessarix.scan with the tool's
-options and through the folder picker, against the tool's standard output and standard
-error on that folder, byte for byte; the draft started in the menu. Prints the start-up
+options and through the folder picker, and a folder dropped on the page served by a web
+server, against the tool's standard output and standard error on that folder, byte for
+byte; the draft started in the menu; a folder dropped on the page opened from file://,
+which Chromium does not let it read, answered with the way that works. Prints the start-up
 time on the maximal INI.
 
 usage: check_page.py --page INDEX.HTML --dos-runs DIR --keys-tool SCENARIO-KEYS
@@ -22,12 +24,15 @@ from __future__ import annotations
 
 import argparse
 import base64
+import functools
+import http.server
 import json
 import os
 import shutil
 import subprocess
 import sys
 import tempfile
+import threading
 from pathlib import Path
 
 sys.dont_write_bytecode = True  # keep the source folder clean
@@ -138,6 +143,18 @@ def listing_paths(root: Path) -> list:
     return [shown(path) for path in sorted(paths)]
 
 
+class QuietHandler(http.server.SimpleHTTPRequestHandler):
+    def log_message(self, *args) -> None:
+        pass
+
+
+def serve(folder: Path) -> tuple[http.server.ThreadingHTTPServer, str]:
+    """`folder` served on this computer, as tools/web.sh does, and the page's address."""
+    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), functools.partial(QuietHandler, directory=str(folder)))
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+    return server, f"http://127.0.0.1:{server.server_address[1]}/index.html"
+
+
 def picked_tree(folders: dict) -> dict:
     """The games folder without the names that Chromium's folder picker does not hand over
     as a Linux disk has them: one that is no UTF-8 is left out, a '\\' in one becomes a
@@ -243,6 +260,7 @@ def main(argv: list[str]) -> int:
     drafts = args.work / "drafts"
     shutil.rmtree(drafts, ignore_errors=True)
     drafts.mkdir()
+    server, url = serve(args.page.parent)
     job = {
         "page": args.page.resolve().as_uri(),
         "chromium": args.chromium,
@@ -254,7 +272,8 @@ def main(argv: list[str]) -> int:
         "drop": {"ini": folder_files(canvas_scenario / "in")["TESSARIX.INI"]},
         "scan": {"cases": [{"paths": listing_paths(roots[folder]), "options": options, "out": str(drafts / name)}
                            for name, folder, _, options in SCAN_CASES],
-                 "folder": str(roots["picked"]), "pickedOut": str(drafts / "picked")},
+                 "folder": str(roots["picked"]), "pickedOut": str(drafts / "picked"),
+                 "drop": {"url": url, "folder": str(roots["deep"]), "out": str(drafts / "dropped")}},
         "benchmark": {"files": {"TESSARIX.INI": base64.b64encode(maximal_ini(args.work)).decode("ascii")},
                       "runs": START_UP_RUNS},
         "keyFacts": [list(event) for event, _ in KEY_FACTS],
@@ -262,7 +281,10 @@ def main(argv: list[str]) -> int:
     }
     job_file = args.work / "job.json"
     job_file.write_text(json.dumps(job))
-    done = subprocess.run([args.node, str(DRIVER), str(job_file)], cwd=ROOT)
+    try:
+        done = subprocess.run([args.node, str(DRIVER), str(job_file)], cwd=ROOT)
+    finally:
+        server.shutdown()
     if done.returncode != 0:
         print(f"drive_page.mjs failed with status {done.returncode}")
         return 1
@@ -295,7 +317,12 @@ def main(argv: list[str]) -> int:
     checks.append(("the games folder given to the folder picker is drafted as by tessarix-scan",
                    scan_failures(args.scan_tool, roots["picked"], drafts / "picked", [], False)))
     checks.append(("the draft started in the menu",
-                   [] if summary["draftStarted"] else ["the menu did not start on the draft"]))
+                   [] if summary["scan"]["started"] else ["the menu did not start on the draft"]))
+    checks.append(("a games folder dropped on the page served by a web server is drafted as by tessarix-scan",
+                   scan_failures(args.scan_tool, roots["deep"], drafts / "dropped", [], False)))
+    checks.append(("a games folder dropped on the page opened as a file points to the folder picker",
+                   [] if "Spieleverzeichnis wählen" in summary["scan"]["fileDrop"] else
+                   [f"the page says {summary['scan']['fileDrop']!r}"]))
     checks.append(("keyboard events give the PC's key codes",
                    [f"{event}: {'none' if got is None else f'{got:04X}'} instead of {code:04X}"
                     for (event, code), got in zip(KEY_FACTS, summary["keyFacts"]) if got != code]))

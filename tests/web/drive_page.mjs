@@ -186,16 +186,34 @@ async function dropFile(page, drop) {
   }, drop.ini);
 }
 
+const shownDraft = () => {
+  const made = tessarix.draft();
+  return made && { draft: made.draft && Array.from(made.draft), report: Array.from(made.report) };
+};
+
+function saveDraft(out, made) {
+  if (made.draft) fs.writeFileSync(out + ".ini", Buffer.from(made.draft));
+  fs.writeFileSync(out + ".txt", Buffer.from(made.report));
+}
+
+// A folder of the disk dragged onto the page and dropped: the draft summary's text then.
+async function dropFolder(page, folder) {
+  const client = await page.createCDPSession();
+  await page.evaluate(() => { document.getElementById("draftSummary").textContent = ""; });
+  const data = { items: [], files: [folder], dragOperationsMask: 1 };
+  for (const type of ["dragEnter", "dragOver", "drop"])
+    await client.send("Input.dispatchDragEvent", { type, x: 100, y: 100, data });
+  await page.waitForFunction(() => document.getElementById("draftSummary").textContent !== "", { timeout: 10000 });
+  return page.evaluate(() => document.getElementById("draftSummary").textContent);
+}
+
 // Games folders drafted through tessarix.scan, each case's draft and report written to
-// its out path (.ini and .txt); then the folder itself through the folder picker, and
-// its draft started in the menu: whether the menu then runs on it.
-async function scanFolders(page, scan) {
-  const save = (out, made) => {
-    if (made.draft) fs.writeFileSync(out + ".ini", Buffer.from(made.draft));
-    fs.writeFileSync(out + ".txt", Buffer.from(made.report));
-  };
+// its out path (.ini and .txt); the folder picker's folder, and its draft started in the
+// menu; a folder dropped on the page from file:// and on the page served from a web
+// server.
+async function scanFolders(browser, page, scan) {
   for (const job of scan.cases) {
-    save(job.out, await page.evaluate((paths, options) => {
+    saveDraft(job.out, await page.evaluate((paths, options) => {
       const { draft, report } = tessarix.scan(paths, options);
       return { draft: draft && Array.from(draft), report: Array.from(report) };
     }, job.paths, job.options));
@@ -208,17 +226,24 @@ async function scanFolders(page, scan) {
   const picker = await page.$("#gamesFolder");
   await picker.uploadFile(scan.folder);
   await page.waitForFunction(() => drafting.made !== window.draftBefore, { timeout: 10000 });
-  const picked = await page.evaluate(() => {
-    const { draft, report } = tessarix.draft();
-    return { draft: draft && Array.from(draft), report: Array.from(report) };
-  });
-  save(scan.pickedOut, picked);
+  const picked = await page.evaluate(shownDraft);
+  saveDraft(scan.pickedOut, picked);
   await page.click("#draftStart");
-  return page.evaluate((draft) => {
+  const started = await page.evaluate((draft) => {
     const ini = tessarix.files()["TESSARIX.INI"];
     return !!ini && ini.length === draft.length && ini.every((byte, at) => byte === draft[at]) &&
       tessarix.exitCode() === null && tessarix.keyWaits() === 1;
   }, picked.draft ?? []);
+  const fileDrop = await dropFolder(page, scan.drop.folder);
+  const served = await browser.newPage();
+  try {
+    await served.goto(scan.drop.url);
+    await dropFolder(served, scan.drop.folder);
+    saveDraft(scan.drop.out, await served.evaluate(shownDraft) ?? { draft: null, report: [] });
+  } finally {
+    await served.close();
+  }
+  return { started, fileDrop };
 }
 
 async function startUp(page, benchmark) {
@@ -268,7 +293,7 @@ try {
   if (job.canvas) summary.canvas = await drawCanvas(page, client, typing, job.canvas);
   if (job.download) summary.download = await openMarkDownload(browser, page, client, typing, job.download);
   if (job.drop) summary.dropped = await dropFile(page, job.drop);
-  if (job.scan) summary.draftStarted = await scanFolders(page, job.scan);
+  if (job.scan) summary.scan = await scanFolders(browser, page, job.scan);
   if (job.benchmark) summary.startUp = await startUp(page, job.benchmark);
   if (job.screenshot) {
     await page.setViewport(job.screenshot.viewport);

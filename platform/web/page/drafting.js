@@ -126,6 +126,18 @@ function showDraft() {
   return made;
 }
 
+// No draft, and why, in place of one.
+function showDraftProblem(text) {
+  drafting.paths = null;
+  drafting.made = null;
+  document.getElementById("drafting").hidden = false;
+  document.getElementById("draftDownload").disabled = true;
+  document.getElementById("draftStart").disabled = true;
+  document.getElementById("draftSummary").textContent = text;
+  document.getElementById("draftReport").textContent = "";
+  document.getElementById("draftText").textContent = "";
+}
+
 function draftFolder(name, paths) {
   drafting.folderName = name;
   drafting.paths = paths;
@@ -141,8 +153,20 @@ function draftPicked(files) {
   draftFolder(paths[0].split("/")[0], paths);
 }
 
-// A folder dropped on the page: walked as the tool walks it, empty folders included.
+// A folder dropped on the page: walked as the tool walks it, empty folders included. A
+// page opened from file:// may not read it: Chromium refuses it there.
 async function draftDropped(entry) {
+  try {
+    await walkDropped(entry);
+  } catch (error) {
+    showDraftProblem(location.protocol === "file:"
+      ? "Ein hineingezogenes Verzeichnis darf eine Seite, die als Datei geöffnet ist, nicht lesen: " +
+        "bitte „Spieleverzeichnis wählen …“ benutzen."
+      : `Das Verzeichnis ließ sich nicht lesen (${error.message}).`);
+  }
+}
+
+async function walkDropped(entry) {
   const depth = scanner().listingDepth();
   const paths = [];
   const readAll = (reader) => new Promise((resolve, reject) => {
