@@ -28,19 +28,26 @@ set(TESSARIX_WEB_CXX_FLAGS
   --target=wasm32 -Oz -mbulk-memory -ffreestanding -nostdlib -fno-exceptions -fno-rtti
   -fno-threadsafe-statics -std=c++20 -I${CMAKE_SOURCE_DIR} ${TESSARIX_CORE_WARNINGS})
 
-set(web_objects)
-foreach(source ${TESSARIX_CORE_SOURCES} ${TESSARIX_WEB_PLATFORM_SOURCES} ${TESSARIX_WEB_SCENARIO_SOURCES})
-  file(RELATIVE_PATH relative ${CMAKE_SOURCE_DIR} ${source})
-  string(REPLACE "/" "_" object_name ${relative})
-  set(object ${CMAKE_BINARY_DIR}/web-objects/${object_name}.o)
-  add_custom_command(OUTPUT ${object}
-    COMMAND ${TESSARIX_WEB_CXX} ${TESSARIX_WEB_CXX_FLAGS} -MD -MF ${object}.d -c ${source} -o ${object}
-    DEPENDS ${source}
-    DEPFILE ${object}.d
-    COMMENT "wasm32: ${relative}"
-    VERBATIM)
-  list(APPEND web_objects ${object})
-endforeach()
+# Compiles SOURCES with FLAGS into build/FOLDER/, one object each; their names in OUT.
+function(tessarix_wasm_objects out folder flags)
+  set(objects)
+  foreach(source ${ARGN})
+    file(RELATIVE_PATH relative ${CMAKE_SOURCE_DIR} ${source})
+    string(REPLACE "/" "_" object_name ${relative})
+    set(object ${CMAKE_BINARY_DIR}/${folder}/${object_name}.o)
+    add_custom_command(OUTPUT ${object}
+      COMMAND ${TESSARIX_WEB_CXX} ${${flags}} -MD -MF ${object}.d -c ${source} -o ${object}
+      DEPENDS ${source}
+      DEPFILE ${object}.d
+      COMMENT "${folder}: ${relative}"
+      VERBATIM)
+    list(APPEND objects ${object})
+  endforeach()
+  set(${out} ${objects} PARENT_SCOPE)
+endfunction()
+
+tessarix_wasm_objects(web_objects web-objects TESSARIX_WEB_CXX_FLAGS
+  ${TESSARIX_CORE_SOURCES} ${TESSARIX_WEB_PLATFORM_SOURCES} ${TESSARIX_WEB_SCENARIO_SOURCES})
 
 set(web_linked ${CMAKE_BINARY_DIR}/web-objects/tessarix-linked.wasm)
 add_custom_command(OUTPUT ${web_linked}
@@ -66,19 +73,8 @@ add_custom_command(OUTPUT ${web_module}
 file(GLOB TESSARIX_WEB_SCAN_SOURCES CONFIGURE_DEPENDS ${TESSARIX_WEB_DIR}/scan/*.cpp)
 set(TESSARIX_WEB_SCAN_FLAGS --target=wasm32-wasi --sysroot=/usr -Oz -fno-exceptions -fno-rtti -std=c++20
   -I${CMAKE_SOURCE_DIR} ${TESSARIX_WARNINGS})
-set(scan_objects)
-foreach(source ${TESSARIX_SCAN_LOGIC_SOURCES} ${TESSARIX_WEB_SCAN_SOURCES})
-  file(RELATIVE_PATH relative ${CMAKE_SOURCE_DIR} ${source})
-  string(REPLACE "/" "_" object_name ${relative})
-  set(object ${CMAKE_BINARY_DIR}/web-scan-objects/${object_name}.o)
-  add_custom_command(OUTPUT ${object}
-    COMMAND ${TESSARIX_WEB_CXX} ${TESSARIX_WEB_SCAN_FLAGS} -MD -MF ${object}.d -c ${source} -o ${object}
-    DEPENDS ${source}
-    DEPFILE ${object}.d
-    COMMENT "wasm32-wasi: ${relative}"
-    VERBATIM)
-  list(APPEND scan_objects ${object})
-endforeach()
+tessarix_wasm_objects(scan_objects web-scan-objects TESSARIX_WEB_SCAN_FLAGS
+  ${TESSARIX_SCAN_LOGIC_SOURCES} ${TESSARIX_WEB_SCAN_SOURCES})
 set(scan_linked ${CMAKE_BINARY_DIR}/web-scan-objects/scan-linked.wasm)
 add_custom_command(OUTPUT ${scan_linked}
   COMMAND ${TESSARIX_WEB_CXX} --target=wasm32-wasi --sysroot=/usr
