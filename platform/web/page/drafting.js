@@ -149,8 +149,8 @@ function draftFolder(name, paths) {
 // A folder given by the folder picker: its files, each with its path below the folder's parent.
 function draftPicked(files) {
   const paths = Array.from(files, (file) => file.webkitRelativePath);
-  if (paths.length === 0) return;
-  draftFolder(paths[0].split("/")[0], paths);
+  if (paths.length === 0) showDraftProblem("Im gewählten Verzeichnis liegen keine Dateien.");
+  else draftFolder(paths[0].split("/")[0], paths);
 }
 
 // A folder dropped on the page: walked as the tool walks it, empty folders included. A
@@ -213,4 +213,8 @@ window.tessarix.scan = (listing, options = {}) => {
   const { draft, report, sections } = draftFolder(name, listing);
   return { draft, report, sections };
 };
-window.tessarix.draft = () => drafting.made && (({ draft, report, sections }) => ({ draft, report, sections }))(drafting.made);
+window.tessarix.draft = () => {
+  if (!drafting.made) return null;
+  const { draft, report, sections } = drafting.made;
+  return { draft, report, sections };
+};
