@@ -86,7 +86,7 @@ function draftOf(paths, { dosPath = "", all = false } = {}) {
   };
 }
 
-// ---- The page's part ----
+// ---- On the page ----
 
 const drafting = {
   paths: null,      // the games folder last given
