@@ -1,6 +1,6 @@
 #include "browse/list_commands.h"
 
-#include "catalog/name_conversion.h"
+#include "catalog/genre_table.h"
 #include "persist/save_markers.h"
 
 void clampScroll(Browser& b) {

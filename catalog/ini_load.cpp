@@ -2,6 +2,7 @@
 // the file-level checks, and then the section parser.
 #include "catalog/ini_load.h"
 
+#include "catalog/line_census.h"
 #include "catalog/section_parser.h"
 #include "common/counted_string.h"
 #include "common/file_names.h"
