@@ -4,6 +4,7 @@
 #include "browse/list_commands.h"
 #include "launch/launch_script.h"
 #include "platform/key_codes.h"
+#include "screen/info_box.h"
 #include "screen/list_window.h"
 #include "screen/screen_layout.h"
 

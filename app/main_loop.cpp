@@ -1,7 +1,7 @@
 // The only loop: draw what changed, wait for a key, drop a pending message, dispatch.
 #include "app/program.h"
+#include "screen/key_bar.h"
 #include "screen/list_window.h"
-#include "screen/screen_layout.h"
 
 void runMainLoop(Program& program) {
     for (;;) {

@@ -1,7 +1,9 @@
 // The F1 info box: version, licence, where to find the guide, and the licence terms in short.
+#include "screen/info_box.h"
+
+#include "screen/frame.h"
 #include "screen/screen_attributes.h"
 #include "screen/screen_geometry.h"
-#include "screen/screen_layout.h"
 #include "screen/screen_pen.h"
 
 namespace {

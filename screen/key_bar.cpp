@@ -4,7 +4,6 @@
 #include "platform/platform.h"
 #include "screen/screen_attributes.h"
 #include "screen/screen_geometry.h"
-#include "screen/screen_layout.h"
 #include "screen/screen_pen.h"
 
 namespace {

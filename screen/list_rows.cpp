@@ -1,7 +1,8 @@
 // One list row: the cursor prefix, then a title with its tree glyph and mark, a group
 // with its fold sign and title count, or the pending status message.
+#include "screen/list_rows.h"
+
 #include "common/format_decimal.h"
-#include "screen/list_window.h"
 #include "screen/screen_attributes.h"
 #include "screen/screen_geometry.h"
 #include "screen/screen_pen.h"

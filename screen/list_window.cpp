@@ -2,6 +2,10 @@
 // the new cursor row after a move inside the window, none otherwise.
 #include "screen/list_window.h"
 
+#include "screen/footer.h"
+#include "screen/list_rows.h"
+#include "screen/scroll_bar.h"
+
 void drawList(const Catalog& catalog, const Browser& browser, StatusMessage status,
               ListWindow& window) {
     const bool scrolled = browser.topRow != window.lastDrawnTop;

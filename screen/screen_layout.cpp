@@ -1,6 +1,7 @@
 // The shaded background and the main screen: key bar, main frame and INI indicator.
 #include "screen/screen_layout.h"
 
+#include "screen/frame.h"
 #include "screen/key_bar.h"
 #include "screen/screen_attributes.h"
 #include "screen/screen_geometry.h"
