@@ -28,7 +28,7 @@ void dispatchKey(Program& program, uint16_t key);
 // Waits for a key; Ctrl-Break's 0000h also runs interrupt 1Bh once to clear the BIOS flag.
 uint16_t readKey();
 // Posts `message` (replacing a pending one) for the next turn to draw in the cursor row;
-// nullptr posts nothing.
-void setStatusMessage(Program& program, CountedString message);
+// kNoStatus posts nothing.
+void setStatusMessage(Program& program, StatusMessage message);
 // The next key removes a pending message, and its row is drawn again.
 void clearStatusMessage(Program& program);

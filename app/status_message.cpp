@@ -1,14 +1,14 @@
 // The status slot: what a command reported, shown in the cursor row until the next key.
 #include "app/program.h"
 
-void setStatusMessage(Program& program, CountedString message) {
-    if (message == nullptr) return;
-    program.status.text = message;
+void setStatusMessage(Program& program, StatusMessage message) {
+    if (!isPending(message)) return;
+    program.status = message;
     forceListRedraw(program.listWindow);
 }
 
 void clearStatusMessage(Program& program) {
-    if (program.status.text == nullptr) return;
-    program.status.text = nullptr;
+    if (!isPending(program.status)) return;
+    program.status = kNoStatus;
     forceListRedraw(program.listWindow);
 }

@@ -125,7 +125,7 @@ bool closeGroupOrGoToHeader(Catalog& catalog, Browser& b) {
 
 MarkOutcome cycleMark(Catalog& catalog, Browser& b) {
     const EntryNumber e = currentEntryNumber(b);
-    if (catalog.entries[e].kind == Group) return {false, nullptr};
+    if (catalog.entries[e].kind == Group) return {false, kNoStatus};
     const MarkerLevel previous = catalog.markerLevels[e];
     catalog.markerLevels[e] = uint8_t((previous + 1) & 3);
     // After a failed save the INI still holds the old level.

@@ -14,7 +14,7 @@ void drawList(const Catalog& catalog, const Browser& browser, StatusMessage stat
         const uint8_t position = uint8_t(browser.topRow + row);
         if (scrolled ||
             (moved && (position == window.lastDrawnCursor || position == browser.cursorRow)))
-            drawRow(catalog, browser, status.text, row);
+            drawRow(catalog, browser, status, row);
     }
     window.lastDrawnCursor = browser.cursorRow;
     window.lastDrawnTop = browser.topRow;

@@ -11,13 +11,6 @@ namespace {
 
 constexpr CountedLiteral kMainTitle{" DOS GAMES COLLECTION "};
 
-// Colour of the indicator's letters, by IniStatus.
-constexpr uint8_t kIndicatorAttributes[] = {
-    0x1C,   // Problems: light red
-    0x1A,   // Clean: light green
-    0x1E,   // CleanWithDuplicates: yellow
-};
-
 }  // namespace
 
 void clearBackground() {

@@ -31,9 +31,10 @@ const std::string kTooLarge = "INI gr\x94\xE1" "er als 32 KB - Marker werden nic
 const std::string kIni = "TESSARIX.INI";
 const std::string kTmp = "TESSARIX.TMP";
 
-std::string messageText(CountedString message) {
-    if (message == nullptr) return "";
-    return std::string(countedText(message), countedText(message) + countedLength(message));
+std::string messageText(StatusMessage message) {
+    if (!isPending(message)) return "";
+    const CountedString text = statusText(message);
+    return std::string(countedText(text), countedText(text) + countedLength(text));
 }
 
 // New levels by EntryNumber, set after loading.
