@@ -20,8 +20,9 @@ struct ProgramExit {
     uint8_t code;
 };
 
-inline constexpr uint8_t kScreenRows = 25;
-inline constexpr uint8_t kScreenColumns = 80;
+// The text screen the platform interface promises.
+inline constexpr uint8_t kScreenRows = kTextRows;
+inline constexpr uint8_t kScreenColumns = kTextColumns;
 inline constexpr size_t kScreenBytes = kScreenRows * kScreenColumns * 2;   // 4000
 using ScreenDump = std::array<uint8_t, kScreenBytes>;   // as at B800:0000
 
