@@ -4,6 +4,7 @@
 
 #include "common/file_names.h"
 #include "common/format_decimal.h"
+#include "common/write_all.h"
 
 namespace {
 
@@ -18,11 +19,6 @@ void disableLog(DiagLog& log) {
     dosClose(log.logHandle);
     log.logOpen = false;
     log.logDisabled = true;
-}
-
-bool writeAll(FileHandle handle, const uint8_t* bytes, uint16_t count) {
-    uint16_t written = 0;
-    return dosWrite(handle, bytes, count, written) && written == count;
 }
 
 bool createLog(DiagLog& log) {
