@@ -274,6 +274,7 @@ bool callSucceeds(host::FaultOp op) {
 struct OpCase {
     const char* rule;
     host::FaultOp op;
+    friend void PrintTo(const OpCase& c, std::ostream* out) { *out << c.rule; }
 };
 
 class FaultPerOperation : public host_test::HostMachineTest,
