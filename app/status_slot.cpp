@@ -1,5 +1,5 @@
 // The status slot: what a command reported, shown in the cursor row until the next key.
-#include "app/program.h"
+#include "app/status_slot.h"
 
 void setStatusMessage(Program& program, StatusMessage message) {
     if (!isPending(message)) return;
