@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/host/cp437_unicode.h"
 #include "platform/platform.h"
 #include "platform/scenario/fault_rules.h"
 #include "platform/scenario/key_script.h"
@@ -139,13 +140,7 @@ uint8_t cursorRow();
 uint8_t cursorColumn();
 const std::string& consoleOutput();
 
-// Files
-void addFault(FaultOp op, std::string_view name, uint16_t skip = 0, uint16_t count = 0,
-              uint16_t error = scenario::kDefaultFaultError);
-// Reads FAULTS.TXT rules from `path`; false (with a reason in `problem`) when the file
-// cannot be read or a line is malformed; the rules before the bad line stay added.
-bool loadFaultFile(const std::string& path, std::string* problem = nullptr);
-bool addFaultLine(std::string_view line, std::string* problem = nullptr);
+// Files (the fault rules: host_faults.h)
 uint32_t zeroByteWrites();
 DosError lastFileError();
 uint32_t openHandles();
@@ -161,12 +156,5 @@ uint32_t ctrlBreakInvocations();
 uint8_t biosBreakFlagByte();
 void setBiosBreakFlagByte(uint8_t value);
 
-// Code page 437 as the screen shows it: every byte, the glyphs of 01h-1Fh and 7Fh
-// included; 00h shows as a blank.
-extern const std::array<char32_t, 256> kCp437ToUnicode;
-std::string utf8Of(char32_t codePoint);
-// `keepConsoleControls` passes CR, LF, tab, backspace and bell through unchanged, for
-// console text; every other byte becomes its glyph.
-std::string cp437ToUtf8(std::string_view cp437, bool keepConsoleControls = false);
 
 }  // namespace host

@@ -17,6 +17,7 @@
 #include "app/startup.h"
 #include "app/status_slot.h"
 #include "common/file_names.h"
+#include "platform/host/host_faults.h"
 #include "platform/host/host_machine.h"
 #include "tests/fuzz/session_checks.h"
 #include "tests/fuzz/session_input.h"

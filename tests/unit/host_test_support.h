@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/host/host_faults.h"
 #include "platform/host/host_machine.h"
 
 namespace host_test {

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/host/host_faults.h"
 #include "platform/host/host_machine.h"
 #include "platform/host/pc_key_codes.h"
 #include "platform/host/scenario_files.h"

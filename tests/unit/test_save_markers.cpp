@@ -13,6 +13,7 @@
 
 #include "catalog/ini_load.h"
 #include "persist/save_markers.h"
+#include "platform/host/host_faults.h"
 #include "platform/host/host_machine.h"
 #include "tests/unit/catalog_test_support.h"
 #include "tests/unit/program_test_support.h"
