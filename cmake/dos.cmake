@@ -9,7 +9,13 @@
 
 include(${CMAKE_CURRENT_LIST_DIR}/com_image.cmake)
 
+# The one lookup of clang++: the fuzzers (tests/) and the benchmark use it too.
+find_program(TESSARIX_CLANGXX NAMES clang++-14 clang++
+  DOC "clang++ for TESSARIX.COM, the fuzzers and the benchmark")
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
+if(NOT TESSARIX_CLANGXX)
+  message(FATAL_ERROR "clang++ (Debian package clang) is needed for TESSARIX.COM")
+endif()
 
 set(TESSARIX_DOS_DIR ${CMAKE_SOURCE_DIR}/platform/dos)
 
