@@ -4,7 +4,7 @@
 
 #include "common/file_names.h"
 #include "common/format_decimal.h"
-#include "common/write_all.h"
+#include "common/dos_write_all.h"
 
 namespace {
 
@@ -27,7 +27,7 @@ bool createLog(DiagLog& log) {
         return false;
     }
     log.logOpen = true;
-    if (!writeAll(log.logHandle, kHeader, kHeaderLength)) {
+    if (!dosWriteAll(log.logHandle, kHeader, kHeaderLength)) {
         disableLog(log);   // the file stays with whatever part of the header reached it
         return false;
     }
@@ -78,7 +78,7 @@ void logDiagnostic(DiagLog& log, CountedString message) {
     if (!log.logOpen && !createLog(log)) return;
     uint8_t line[kMaxLogLine];
     const uint16_t length = buildLogLine(log, message, line);
-    if (!writeAll(log.logHandle, line, length)) disableLog(log);
+    if (!dosWriteAll(log.logHandle, line, length)) disableLog(log);
 }
 
 void logFlagMessages(DiagLog& log, uint8_t flags, const CountedString* messages) {

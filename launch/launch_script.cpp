@@ -3,7 +3,7 @@
 
 #include "catalog/ini_lines.h"
 #include "common/file_names.h"
-#include "common/write_all.h"
+#include "common/dos_write_all.h"
 #include "platform/platform.h"
 
 namespace {
@@ -23,7 +23,7 @@ bool writeCommands(FileHandle file, const uint8_t* text, TextRange at) {
         const uint8_t* bytes = text + line.start.pos;
         uint16_t count = split.length;
         for (uint8_t part = 0; part < 2; ++part) {
-            if (!writeAll(file, bytes, count)) return false;
+            if (!dosWriteAll(file, bytes, count)) return false;
             bytes = kCrLf;
             count = 2;
         }

@@ -1,7 +1,7 @@
 // Regenerates the INI from the loaded text: only the marks after the header brackets change.
 #include "persist/marked_copy.h"
 
-#include "common/write_all.h"
+#include "common/dos_write_all.h"
 
 namespace {
 
@@ -16,7 +16,7 @@ struct PieceWriter {
 // Counts the bytes before writing them, so that a failed write is counted too.
 bool writePiece(PieceWriter& out, const uint8_t* bytes, uint16_t count) {
     out.bytesWritten += count;
-    return writeAll(out.file, bytes, count);
+    return dosWriteAll(out.file, bytes, count);
 }
 
 }  // namespace
