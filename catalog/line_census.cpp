@@ -1,8 +1,9 @@
 // The census of the INI text in one pass: NUL bytes, line ends other than CR LF, a missing
 // final line end, whether it is well-formed UTF-8, and the line count whose digits size
 // the log's line labels.
+#include "catalog/line_census.h"
+
 #include "catalog/byte_scan.h"
-#include "catalog/ini_load.h"
 #include "catalog/utf8_check.h"
 
 namespace {

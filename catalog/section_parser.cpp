@@ -4,7 +4,7 @@
 
 #include "catalog/ini_lines.h"
 #include "catalog/parser_messages.h"
-#include "catalog/section_headers.h"
+#include "catalog/header_line.h"
 
 namespace {
 

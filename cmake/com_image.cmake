@@ -17,8 +17,8 @@
 # host compiler's flags leak in and the real-mode compiler can differ from the host's.
 # With WHOLE_PROGRAM every C++ file is compiled to LLVM bitcode, the bitcode is linked into
 # one module, every symbol but the named ones is made internal, and the module is optimised
-# and compiled as a whole: inlining and dead-code removal then work across files.
-# Measured on TESSARIX.COM: about 2 KB (12 %) smaller than file by file.
+# and compiled as a whole: inlining and dead-code removal then work across files, which
+# makes TESSARIX.COM markedly smaller than compiling file by file.
 
 set(COM_IMAGE_REPORT ${CMAKE_CURRENT_LIST_DIR}/report_com_image.cmake)
 find_program(COM_IMAGE_LD NAMES ld.bfd ld DOC "GNU ld for the .COM images")
@@ -79,8 +79,7 @@ function(add_com_image target)
     # The module is optimised once, by opt, and then only compiled to machine code, with the
     # same code-generation flags as the files (a second optimisation run makes it larger).
     # Constant arguments are propagated once more after the inliner: a routine then called
-    # only with the one static instance addresses it directly and loses the argument
-    # (98 bytes on TESSARIX.COM).
+    # only with the one static instance addresses it directly and loses the argument.
     set(module ${arg_OBJECT_DIR}/whole_program)
     list(JOIN arg_WHOLE_PROGRAM "," visible)
     set(assembly ${module}.s)
@@ -99,7 +98,7 @@ function(add_com_image target)
       ${nearCalls}
       # Assembled from the text: LLVM 14's code generator gives a move between AL or AX and
       # an absolute address a 32-bit offset in 16-bit code, its assembler the 16-bit form
-      # (3 bytes less each; 84 bytes on TESSARIX.COM).
+      # (3 bytes less each).
       COMMAND ${arg_COMPILER} -m16 -march=i386 -c ${assembly} -o ${module}.o
       DEPENDS ${bitcode} ${arg_NEAR_CALLS}
       COMMENT "${name}: optimising the whole program as one module"

@@ -2,17 +2,18 @@
 # linked into one .COM image, as part of the default build.
 #
 # clang++ builds it: the whole program is optimised as one module (add_com_image's
-# WHOLE_PROGRAM, about 2 KB smaller than file by file), and the stack-depth check reads
+# WHOLE_PROGRAM, markedly smaller than file by file), and the stack-depth check reads
 # clang's -fstack-usage files, whose names are the symbols. Without clang++, llvm-link and
 # opt there is no TESSARIX.COM and the configuration fails, rather than the scenarios
 # quietly running on one target only.
 
 include(${CMAKE_CURRENT_LIST_DIR}/com_image.cmake)
 
-find_program(TESSARIX_DOS_CXX NAMES clang++-14 clang++
-  DOC "clang++ for the real-mode build of TESSARIX.COM")
+# The one lookup of clang++: the fuzzers (tests/) and the benchmark use it too.
+find_program(TESSARIX_CLANGXX NAMES clang++-14 clang++
+  DOC "clang++ for TESSARIX.COM, the fuzzers and the benchmark")
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
-if(NOT TESSARIX_DOS_CXX)
+if(NOT TESSARIX_CLANGXX)
   message(FATAL_ERROR "clang++ (Debian package clang) is needed for TESSARIX.COM")
 endif()
 
@@ -34,12 +35,11 @@ set(TESSARIX_DOS_CXX_FLAGS
 
 # Code generation tuned for 16-bit code, where a 32-bit operation costs a prefix byte:
 # byte and word instructions are not widened to 32 bits (a fix for partial-register
-# stalls on later CPUs, 110 bytes here), the LEA reuse pass is off (its 32-bit address
-# arithmetic is longer than what it replaces, 64 bytes), and blocks of one instruction
-# are merged too (12 bytes; 184 bytes together). Loop strength reduction and machine
-# loop-invariant code motion are off as well: they trade an index for 32-bit pointers and
-# hoisted values, which cost prefixes and spill slots here (272 bytes together). The
-# benchmark's baseline loop is compiled with these flags too.
+# stalls on later CPUs), the LEA reuse pass is off (its 32-bit address arithmetic is
+# longer than what it replaces), and blocks of one instruction are merged too. Loop
+# strength reduction and machine loop-invariant code motion are off as well: they trade
+# an index for 32-bit pointers and hoisted values, which cost prefixes and spill slots
+# here. The benchmark's baseline loop is compiled with these flags too.
 set(TESSARIX_DOS_CODEGEN_FLAGS
   -mllvm -fixup-byte-word-insts=false -mllvm -disable-x86-lea-opt -mllvm -tail-merge-size=1
   -mllvm -disable-lsr -mllvm -disable-machine-licm)
@@ -55,14 +55,14 @@ add_com_image(tessarix_com
   LINKER_SCRIPT ${TESSARIX_DOS_DIR}/tessarix_com.ld
   STARTUP ${TESSARIX_DOS_DIR}/startup.S
   SOURCES ${TESSARIX_CORE_SOURCES} ${TESSARIX_DOS_SOURCES}
-  COMPILER ${TESSARIX_DOS_CXX}
+  COMPILER ${TESSARIX_CLANGXX}
   FLAGS ${TESSARIX_DOS_CXX_FLAGS}
   OBJECT_DIR ${CMAKE_BINARY_DIR}/dos
   # Called from startup.S, and by the code generator on its own.
   WHOLE_PROGRAM tessarixMain memcpy memset memmove memcmp
   # The 386 has no CMOV, so a select of two values becomes a branch all the same: the
   # optimiser may compute only one instruction of an if's two arms ahead to form one
-  # (instead of 4; 34 bytes).
+  # (instead of 4).
   OPT_FLAGS -two-entry-phi-node-folding-threshold=1
   CODEGEN_FLAGS ${TESSARIX_DOS_CODEGEN_FLAGS}
   # Calls between the compiled routines push a 16-bit return address: 3 bytes less a call.

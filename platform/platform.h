@@ -53,6 +53,9 @@ void biosSetCursorShape(uint16_t shape);        // 2000h hides the cursor
 // Waits for a key: high byte scan code, low byte character code; 0000h is Ctrl-Break.
 uint16_t biosReadKey();
 
-// Text screen cells: row 0..24, column 0..79, code page 437 character, attribute byte.
+// Text screen cells: row 0..kTextRows - 1, column 0..kTextColumns - 1, code page 437
+// character, attribute byte. The size is that of text mode 3, which the program sets.
+inline constexpr uint8_t kTextRows = 25;
+inline constexpr uint8_t kTextColumns = 80;
 void putCell(uint8_t row, uint8_t column, uint8_t character, uint8_t attribute);
 void putAttribute(uint8_t row, uint8_t column, uint8_t attribute);

@@ -7,7 +7,7 @@ constexpr uint16_t kTextSegment = 0xB800;
 
 // Offset of the cell's character byte; its attribute byte follows.
 inline uint16_t cellOffset(uint8_t row, uint8_t column) {
-    return static_cast<uint16_t>(row * 160u + column * 2u);
+    return static_cast<uint16_t>(row * (kTextColumns * 2u) + column * 2u);
 }
 
 }  // namespace

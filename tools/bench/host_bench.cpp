@@ -2,9 +2,11 @@
 // given as hex BIOS key codes, for tools/bench.sh under callgrind. The run is cut into
 // parts, each dumped by callgrind under its own name: "baseline" (one pass over
 // TESSARIX.INI's bytes counting line ends, as the plainest reader would: the load's
-// yardstick), "load" (loadCatalog), "wait" at every key wait (so the part before the first
-// wait is the start-up and each later one a key). CELLS.TXT gets the screen cells written
-// in each part from the first key wait on. Outside valgrind the dumps do nothing.
+// yardstick), "load" (loadCatalog, from the start of loadJudgedCatalog to its call of
+// findDuplicateNames: both calls go between files, where the linker redirects them),
+// "wait" at every key wait (so the part before the first wait is the start-up and each
+// later one a key). CELLS.TXT gets the screen cells written in each part from the first
+// key wait on. Outside valgrind the dumps do nothing.
 #include <stdio.h>
 #include <stdlib.h>
 #include <unistd.h>
@@ -21,7 +23,8 @@
 
 extern "C" {
 uint16_t __real__Z11biosReadKeyv();
-bool __real__Z11loadCatalogR7CatalogR7DiagLog(Catalog& catalog, DiagLog& log);
+bool __real__Z17loadJudgedCatalogR7CatalogR7DiagLog(Catalog& catalog, DiagLog& log);
+void __real__Z18findDuplicateNamesR7Catalog(Catalog& catalog);
 void __real__Z7putCellhhhh(uint8_t row, uint8_t column, uint8_t character, uint8_t attribute);
 void __real__Z12putAttributehhh(uint8_t row, uint8_t column, uint8_t attribute);
 }
@@ -47,11 +50,15 @@ uint16_t __wrap__Z11biosReadKeyv() {
     return __real__Z11biosReadKeyv();
 }
 
-bool __wrap__Z11loadCatalogR7CatalogR7DiagLog(Catalog& catalog, DiagLog& log) {
+// loadJudgedCatalog begins with loadCatalog and goes on with findDuplicateNames.
+bool __wrap__Z17loadJudgedCatalogR7CatalogR7DiagLog(Catalog& catalog, DiagLog& log) {
     CALLGRIND_DUMP_STATS_AT("before load");
-    const bool loaded = __real__Z11loadCatalogR7CatalogR7DiagLog(catalog, log);
+    return __real__Z17loadJudgedCatalogR7CatalogR7DiagLog(catalog, log);
+}
+
+void __wrap__Z18findDuplicateNamesR7Catalog(Catalog& catalog) {
     CALLGRIND_DUMP_STATS_AT("load");
-    return loaded;
+    __real__Z18findDuplicateNamesR7Catalog(catalog);
 }
 
 void __wrap__Z7putCellhhhh(uint8_t row, uint8_t column, uint8_t character, uint8_t attribute) {
