@@ -74,4 +74,4 @@ add_com_image(hier_com
   OUTPUT ${CMAKE_BINARY_DIR}/HIER.COM
   LINKER_SCRIPT ${CMAKE_SOURCE_DIR}/programs/hier/hier_com.ld
   STARTUP ${CMAKE_SOURCE_DIR}/programs/hier/hier.S
-  COMPILER ${TESSARIX_DOS_CXX})
+  COMPILER ${TESSARIX_CLANGXX})

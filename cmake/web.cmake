@@ -3,10 +3,10 @@
 # into one module, made resumable at its key wait by binaryen's asyncify, and the page's
 # files beside it. `cmake --build build --target web`; the default build makes it too.
 
-find_program(TESSARIX_WEB_CXX NAMES clang++-14 clang++ DOC "clang++ for the web page's module")
 find_program(TESSARIX_WASM_LD NAMES wasm-ld-14 wasm-ld DOC "wasm-ld (Debian package lld-14)")
 find_program(TESSARIX_WASM_OPT NAMES wasm-opt DOC "wasm-opt (Debian package binaryen)")
-foreach(tool TESSARIX_WEB_CXX TESSARIX_WASM_LD TESSARIX_WASM_OPT)
+# clang++ is the one TESSARIX.COM is built with (TESSARIX_CLANGXX, cmake/dos.cmake).
+foreach(tool TESSARIX_WASM_LD TESSARIX_WASM_OPT)
   if(NOT ${tool})
     message(FATAL_ERROR "${tool} not found: tools/setup.sh installs clang, lld-14 and binaryen")
   endif()
@@ -30,7 +30,7 @@ foreach(source ${TESSARIX_CORE_SOURCES} ${TESSARIX_WEB_PLATFORM_SOURCES} ${TESSA
   string(REPLACE "/" "_" object_name ${relative})
   set(object ${CMAKE_BINARY_DIR}/web-objects/${object_name}.o)
   add_custom_command(OUTPUT ${object}
-    COMMAND ${TESSARIX_WEB_CXX} ${TESSARIX_WEB_CXX_FLAGS} -MD -MF ${object}.d -c ${source} -o ${object}
+    COMMAND ${TESSARIX_CLANGXX} ${TESSARIX_WEB_CXX_FLAGS} -MD -MF ${object}.d -c ${source} -o ${object}
     DEPENDS ${source}
     DEPFILE ${object}.d
     COMMENT "wasm32: ${relative}"
