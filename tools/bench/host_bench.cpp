@@ -4,7 +4,9 @@
 // TESSARIX.INI's bytes counting line ends, as the plainest reader would: the load's
 // yardstick), "load" (loadCatalog), "wait" at every key wait (so the part before the first
 // wait is the start-up and each later one a key). CELLS.TXT gets the screen cells written
-// in each part from the first key wait on. Outside valgrind the dumps do nothing.
+// in each part from the first key wait on, and beside them how many of those cells changed
+// their character or attribute (the least that part had to write). Outside valgrind the
+// dumps do nothing.
 #include <stdio.h>
 #include <stdlib.h>
 #include <unistd.h>
@@ -28,7 +30,27 @@ void __real__Z12putAttributehhh(uint8_t row, uint8_t column, uint8_t attribute);
 
 namespace {
 
-std::vector<unsigned> cellsPerPart{0};
+struct PartCells {
+    unsigned written;
+    unsigned changed;
+};
+
+std::vector<PartCells> cellsPerPart{{0, 0}};
+
+// What the screen shows, as far as this program has written it: mode 3 starts blank.
+struct ShownCell {
+    uint8_t character = ' ';
+    uint8_t attribute = 0x07;
+};
+ShownCell shown[25][80];
+
+void countCell(uint8_t row, uint8_t column, const uint8_t* character, uint8_t attribute) {
+    ShownCell& cell = shown[row % 25][column % 80];
+    ++cellsPerPart.back().written;
+    const uint8_t newCharacter = character ? *character : cell.character;
+    if (newCharacter != cell.character || attribute != cell.attribute) ++cellsPerPart.back().changed;
+    cell = {newCharacter, attribute};
+}
 
 }  // namespace
 
@@ -43,7 +65,7 @@ extern "C" {
 // The core's calls, redirected here by the linker (--wrap).
 uint16_t __wrap__Z11biosReadKeyv() {
     CALLGRIND_DUMP_STATS_AT("wait");
-    cellsPerPart.push_back(0);
+    cellsPerPart.push_back({0, 0});
     return __real__Z11biosReadKeyv();
 }
 
@@ -55,12 +77,12 @@ bool __wrap__Z11loadCatalogR7CatalogR7DiagLog(Catalog& catalog, DiagLog& log) {
 }
 
 void __wrap__Z7putCellhhhh(uint8_t row, uint8_t column, uint8_t character, uint8_t attribute) {
-    ++cellsPerPart.back();
+    countCell(row, column, &character, attribute);
     __real__Z7putCellhhhh(row, column, character, attribute);
 }
 
 void __wrap__Z12putAttributehhh(uint8_t row, uint8_t column, uint8_t attribute) {
-    ++cellsPerPart.back();
+    countCell(row, column, nullptr, attribute);
     __real__Z12putAttributehhh(row, column, attribute);
 }
 
@@ -90,6 +112,6 @@ int main(int argc, char** argv) {
     FILE* cells = fopen("CELLS.TXT", "w");
     if (!cells) return 70;
     fprintf(cells, "exit %d\nlineends %u\n", exitCode, lineEnds);
-    for (unsigned count : cellsPerPart) fprintf(cells, "%u\n", count);
+    for (const PartCells& part : cellsPerPart) fprintf(cells, "%u %u\n", part.written, part.changed);
     return fclose(cells) == 0 ? 0 : 70;
 }
