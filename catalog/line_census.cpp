@@ -18,31 +18,34 @@ TextCensus takeCensus(const uint8_t* text, uint16_t end) {
     const uint8_t* at = text;
     const uint8_t* const stop = text + end;
     while (at != stop) {
-        const uint8_t byte = *at++;
-        if (uint8_t(byte - (kCr + 1)) < 0x80 - (kCr + 1)) {   // nearly every byte of an INI
-            at = skipPlainWords(at, stop, kHighBits);
-            continue;
-        }
-        if (byte >= 0x80) {
-            // The continuation bytes of a sequence are none of NUL, CR and LF, so passing
-            // over them misses nothing; after the first fault only line ends still count.
-            if (flags & NotUtf8) continue;
-            const uint8_t taken = wellFormedLength(at - 1, uint16_t(stop - at + 1));
-            if (taken == 0)
-                flags |= NotUtf8;
-            else
-                at += taken - 1;
-        } else if (byte == 0) {
-            flags |= HasNul;
-        } else if (byte == kLf) {
-            ++lines;
-            flags |= NotCrlf;
-        } else if (byte == kCr) {
-            ++lines;
-            if (at != stop && *at == kLf)
-                ++at;
-            else
+        at = skipPlainWords(at, stop, kHighBits);
+        // The word that stopped the skip, or the last bytes, one at a time: asking the
+        // skip again after each plain byte of it would only stop at the same word.
+        const uint8_t* const wordEnd = stop - at > 4 ? at + 4 : stop;
+        while (at < wordEnd) {
+            const uint8_t byte = *at++;
+            if (uint8_t(byte - (kCr + 1)) < 0x80 - (kCr + 1)) continue;   // plain
+            if (byte >= 0x80) {
+                // The continuation bytes of a sequence are none of NUL, CR and LF, so passing
+                // over them misses nothing; after the first fault only line ends still count.
+                if (flags & NotUtf8) continue;
+                const uint8_t taken = wellFormedLength(at - 1, uint16_t(stop - at + 1));
+                if (taken == 0)
+                    flags |= NotUtf8;
+                else
+                    at += taken - 1;
+            } else if (byte == 0) {
+                flags |= HasNul;
+            } else if (byte == kLf) {
+                ++lines;
                 flags |= NotCrlf;
+            } else if (byte == kCr) {
+                ++lines;
+                if (at != stop && *at == kLf)
+                    ++at;
+                else
+                    flags |= NotCrlf;
+            }
         }
     }
     if (end != 0 && text[end - 1] != kLf && text[end - 1] != kCr) {
