@@ -56,3 +56,8 @@ uint16_t biosReadKey();
 // Text screen cells: row 0..24, column 0..79, code page 437 character, attribute byte.
 void putCell(uint8_t row, uint8_t column, uint8_t character, uint8_t attribute);
 void putAttribute(uint8_t row, uint8_t column, uint8_t attribute);
+// `count` cells from `column` on along the row, left to right, in one call: each word holds
+// a cell as the text video memory does, the character in its low byte and the attribute in
+// its high byte. The run stays within the row (column + count <= 80); count 0 writes nothing.
+// Whatever cells a screen draws, it costs one call per run instead of one per cell.
+void putCells(uint8_t row, uint8_t column, const uint16_t* cells, uint8_t count);

@@ -21,6 +21,19 @@ void putCell(uint8_t row, uint8_t column, uint8_t character, uint8_t attribute) 
                  : "memory");
 }
 
+// One string move into the video memory, through ES for the time of it.
+void putCells(uint8_t row, uint8_t column, const uint16_t* cells, uint8_t count) {
+    uint16_t offset = cellOffset(row, column);
+    uint16_t left = count;
+    asm volatile("pushw %%es\n\t"
+                 "movw %w3, %%es\n\t"
+                 "rep movsw\n\t"
+                 "popw %%es"
+                 : "+S"(cells), "+D"(offset), "+c"(left)
+                 : "r"(kTextSegment)
+                 : "memory");
+}
+
 void putAttribute(uint8_t row, uint8_t column, uint8_t attribute) {
     asm volatile("movw %w2, %%fs\n\t"
                  "movb %b1, %%fs:1(%0)"

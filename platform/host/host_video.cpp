@@ -80,6 +80,11 @@ void putCell(uint8_t row, uint8_t column, uint8_t character, uint8_t attribute) 
     screen[offsetOf(row, column) + 1] = attribute;
 }
 
+void putCells(uint8_t row, uint8_t column, const uint16_t* cells, uint8_t count) {
+    for (uint8_t i = 0; i < count; ++i)
+        putCell(row, uint8_t(column + i), uint8_t(cells[i]), uint8_t(cells[i] >> 8));
+}
+
 void putAttribute(uint8_t row, uint8_t column, uint8_t attribute) {
     if (!onScreen(row, column)) return;
     host::machine().screen[offsetOf(row, column) + 1] = attribute;

@@ -26,6 +26,7 @@ uint16_t __real__Z11biosReadKeyv();
 bool __real__Z11loadCatalogR7CatalogR7DiagLog(Catalog& catalog, DiagLog& log);
 void __real__Z7putCellhhhh(uint8_t row, uint8_t column, uint8_t character, uint8_t attribute);
 void __real__Z12putAttributehhh(uint8_t row, uint8_t column, uint8_t attribute);
+void __real__Z8putCellshhPKth(uint8_t row, uint8_t column, const uint16_t* cells, uint8_t count);
 }
 
 namespace {
@@ -84,6 +85,15 @@ void __wrap__Z7putCellhhhh(uint8_t row, uint8_t column, uint8_t character, uint8
 void __wrap__Z12putAttributehhh(uint8_t row, uint8_t column, uint8_t attribute) {
     countCell(row, column, nullptr, attribute);
     __real__Z12putAttributehhh(row, column, attribute);
+}
+
+
+void __wrap__Z8putCellshhPKth(uint8_t row, uint8_t column, const uint16_t* cells, uint8_t count) {
+    for (uint8_t i = 0; i < count; ++i) {
+        const uint8_t character = uint8_t(cells[i]);
+        countCell(row, uint8_t(column + i), &character, uint8_t(cells[i] >> 8));
+    }
+    __real__Z8putCellshhPKth(row, column, cells, count);
 }
 
 }  // extern "C"
