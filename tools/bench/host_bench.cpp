@@ -4,9 +4,9 @@
 // TESSARIX.INI's bytes counting line ends, as the plainest reader would: the load's
 // yardstick), "load" (loadCatalog), "wait" at every key wait (so the part before the first
 // wait is the start-up and each later one a key). CELLS.TXT gets the screen cells written
-// in each part from the first key wait on, and beside them how many of those cells changed
-// their character or attribute (the least that part had to write). Outside valgrind the
-// dumps do nothing.
+// in each part from the first key wait on, and beside them how many cells show another
+// character or attribute at the part's end than at its start (the least that part had to
+// write). Outside valgrind the dumps do nothing.
 #include <stdio.h>
 #include <stdlib.h>
 #include <unistd.h>
@@ -44,13 +44,25 @@ struct ShownCell {
     uint8_t attribute = 0x07;
 };
 ShownCell shown[25][80];
+ShownCell shownAtPartStart[25][80];
 
 void countCell(uint8_t row, uint8_t column, const uint8_t* character, uint8_t attribute) {
     ShownCell& cell = shown[row % 25][column % 80];
     ++cellsPerPart.back().written;
-    const uint8_t newCharacter = character ? *character : cell.character;
-    if (newCharacter != cell.character || attribute != cell.attribute) ++cellsPerPart.back().changed;
-    cell = {newCharacter, attribute};
+    cell = {character ? *character : cell.character, attribute};
+}
+
+// The cells that the part now ending has changed.
+void endPart() {
+    unsigned changed = 0;
+    for (unsigned r = 0; r < 25; ++r)
+        for (unsigned c = 0; c < 80; ++c) {
+            const ShownCell& before = shownAtPartStart[r][c];
+            const ShownCell& now = shown[r][c];
+            changed += before.character != now.character || before.attribute != now.attribute;
+            shownAtPartStart[r][c] = now;
+        }
+    cellsPerPart.back().changed = changed;
 }
 
 }  // namespace
@@ -66,6 +78,7 @@ extern "C" {
 // The core's calls, redirected here by the linker (--wrap).
 uint16_t __wrap__Z11biosReadKeyv() {
     CALLGRIND_DUMP_STATS_AT("wait");
+    endPart();
     cellsPerPart.push_back({0, 0});
     return __real__Z11biosReadKeyv();
 }
@@ -119,6 +132,7 @@ int main(int argc, char** argv) {
     } catch (const host::ProgramExit& exit) {
         exitCode = exit.code;
     }
+    endPart();
     FILE* cells = fopen("CELLS.TXT", "w");
     if (!cells) return 70;
     fprintf(cells, "exit %d\nlineends %u\n", exitCode, lineEnds);
