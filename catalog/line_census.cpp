@@ -29,6 +29,11 @@ TextCensus takeCensus(const uint8_t* text, uint16_t end) {
                 // The continuation bytes of a sequence are none of NUL, CR and LF, so passing
                 // over them misses nothing; after the first fault only line ends still count.
                 if (flags & NotUtf8) continue;
+                // Two bytes, C2..DF and a continuation: every umlaut and ß, checked here.
+                if (uint8_t(byte - 0xC2) < 0xE0 - 0xC2 && at != stop && (*at & 0xC0) == 0x80) {
+                    ++at;
+                    continue;
+                }
                 const uint8_t taken = wellFormedLength(at - 1, uint16_t(stop - at + 1));
                 if (taken == 0)
                     flags |= NotUtf8;
