@@ -67,9 +67,12 @@ void parseSections(Catalog& catalog, DiagLog& log) {
         }
         if (trimmed.left == 0) continue;
 
-        if (text[trimmed.pos] == '[') {
+        const uint8_t first = text[trimmed.pos];
+        if (first == '[') {
             if (!readHeaderLine(cursor, trimmed)) return;   // entry table full
-        } else {
+        } else if (first != ';') {
+            // A comment is never a command: whatever stands before its ";" is blanks, BOMs
+            // or control bytes, all of which isCommandLine passes over or stops at.
             readContentLine(cursor, TextRange{lineStart, uint16_t(rest.pos - lineStart)}, contentEnd);
         }
     }
