@@ -34,6 +34,19 @@ void putCells(uint8_t row, uint8_t column, const uint16_t* cells, uint8_t count)
                  : "memory");
 }
 
+void putAttributes(uint8_t row, uint8_t column, uint8_t attribute, uint8_t count) {
+    if (count == 0) return;
+    uint16_t offset = cellOffset(row, column);
+    uint16_t left = count;
+    asm volatile("movw %w3, %%fs\n"
+                 "1:\tmovb %b2, %%fs:1(%0)\n\t"
+                 "addw $2, %0\n\t"
+                 "loop 1b"
+                 : "+b"(offset), "+c"(left)
+                 : "q"(attribute), "r"(kTextSegment)
+                 : "memory");
+}
+
 void putAttribute(uint8_t row, uint8_t column, uint8_t attribute) {
     asm volatile("movw %w2, %%fs\n\t"
                  "movb %b1, %%fs:1(%0)"

@@ -27,6 +27,7 @@ bool __real__Z11loadCatalogR7CatalogR7DiagLog(Catalog& catalog, DiagLog& log);
 void __real__Z7putCellhhhh(uint8_t row, uint8_t column, uint8_t character, uint8_t attribute);
 void __real__Z12putAttributehhh(uint8_t row, uint8_t column, uint8_t attribute);
 void __real__Z8putCellshhPKth(uint8_t row, uint8_t column, const uint16_t* cells, uint8_t count);
+void __real__Z13putAttributeshhhh(uint8_t row, uint8_t column, uint8_t attribute, uint8_t count);
 }
 
 namespace {
@@ -107,6 +108,11 @@ void __wrap__Z8putCellshhPKth(uint8_t row, uint8_t column, const uint16_t* cells
         countCell(row, uint8_t(column + i), &character, uint8_t(cells[i] >> 8));
     }
     __real__Z8putCellshhPKth(row, column, cells, count);
+}
+
+void __wrap__Z13putAttributeshhhh(uint8_t row, uint8_t column, uint8_t attribute, uint8_t count) {
+    for (uint8_t i = 0; i < count; ++i) countCell(row, uint8_t(column + i), nullptr, attribute);
+    __real__Z13putAttributeshhhh(row, column, attribute, count);
 }
 
 }  // extern "C"
