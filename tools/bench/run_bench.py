@@ -171,6 +171,7 @@ def dos_runs(build, work, bss_end):
             batch.append(f"cd \\{directory}")
             if directory == "WRITES":
                 batch.append("copy \\KEYS\\WRITES.BIN WRITES.BIN > NUL")
+                batch.append("copy \\KEYS\\ORIG.INI SAVE.INI > NUL")
             else:
                 batch.append("copy ORIG.INI TESSARIX.INI > NUL")
             batch += ["C:\\PROBE.COM", f"copy PROBE.OUT RUN{repeat}.OUT > NUL"]
@@ -327,7 +328,8 @@ def main():
         f"must write: those whose character or attribute differs from what the screen showed.",
         "",
         f"Space beside its stand-in: the save issues {space_writes} DOS writes; `tools/bench/issue_writes.S`",
-        f"issues the same writes (same sizes, into a new file) in {writes_ms:.1f} ms, the program's whole Space",
+        f"issues the save's DOS calls (create, the same writes with the same sizes, close, flush, delete,",
+        f"flush, rename) on files of its own in {writes_ms:.1f} ms, the program's whole Space",
         f"takes {space_ms:.1f} ms, so {space_ms - writes_ms:.1f} ms are the program's own share (goal: at most 6).",
         "",
         "## Size and stack",
