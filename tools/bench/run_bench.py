@@ -324,8 +324,12 @@ def main():
         md.append(f"| {name} | {key_ms[name]:.1f} ms | {cells[i + 1]:,} | {changed[i + 1]:,} |")
     md += [
         "",
-        f"Cells written come from the host build (below); cells that change are the least any drawing",
-        f"must write: those whose character or attribute differs from what the screen showed.",
+        "Cells written come from the host build (below); cells that change are the least any drawing",
+        "must write: those whose character or attribute differs from what the screen showed. The cells",
+        "written are what the screen's own rules call for in a turn: the two rows a cursor move touches,",
+        "or all 17 after a scroll or a change of what they show (a mark, a new filter); the 17 cells of",
+        "the scroll bar; the bottom border with its labels; the attributes of the 47 key-label cells.",
+        "Each run of them is one platform call (`putCells`, `putAttributes`).",
         "",
         f"Space beside its stand-in: the save issues {space_writes} DOS writes; `tools/bench/issue_writes.S`",
         f"issues the save's DOS calls (create, the same writes with the same sizes, close, flush, delete,",
