@@ -34,6 +34,18 @@ void putCells(uint8_t row, uint8_t column, const uint16_t* cells, uint8_t count)
                  : "memory");
 }
 
+void fillCells(uint8_t row, uint8_t column, uint16_t cell, uint8_t count) {
+    uint16_t offset = cellOffset(row, column);
+    uint16_t left = count;
+    asm volatile("pushw %%es\n\t"
+                 "movw %w3, %%es\n\t"
+                 "rep stosw\n\t"
+                 "popw %%es"
+                 : "+D"(offset), "+c"(left)
+                 : "a"(cell), "r"(kTextSegment)
+                 : "memory");
+}
+
 void putAttributes(uint8_t row, uint8_t column, uint8_t attribute, uint8_t count) {
     if (count == 0) return;
     uint16_t offset = cellOffset(row, column);

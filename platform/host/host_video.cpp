@@ -85,6 +85,10 @@ void putCells(uint8_t row, uint8_t column, const uint16_t* cells, uint8_t count)
         putCell(row, uint8_t(column + i), uint8_t(cells[i]), uint8_t(cells[i] >> 8));
 }
 
+void fillCells(uint8_t row, uint8_t column, uint16_t cell, uint8_t count) {
+    for (uint8_t i = 0; i < count; ++i) putCell(row, uint8_t(column + i), uint8_t(cell), uint8_t(cell >> 8));
+}
+
 void putAttributes(uint8_t row, uint8_t column, uint8_t attribute, uint8_t count) {
     for (uint8_t i = 0; i < count; ++i) putAttribute(row, uint8_t(column + i), attribute);
 }

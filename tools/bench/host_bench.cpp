@@ -28,6 +28,7 @@ void __real__Z7putCellhhhh(uint8_t row, uint8_t column, uint8_t character, uint8
 void __real__Z12putAttributehhh(uint8_t row, uint8_t column, uint8_t attribute);
 void __real__Z8putCellshhPKth(uint8_t row, uint8_t column, const uint16_t* cells, uint8_t count);
 void __real__Z13putAttributeshhhh(uint8_t row, uint8_t column, uint8_t attribute, uint8_t count);
+void __real__Z9fillCellshhth(uint8_t row, uint8_t column, uint16_t cell, uint8_t count);
 }
 
 namespace {
@@ -113,6 +114,12 @@ void __wrap__Z8putCellshhPKth(uint8_t row, uint8_t column, const uint16_t* cells
 void __wrap__Z13putAttributeshhhh(uint8_t row, uint8_t column, uint8_t attribute, uint8_t count) {
     for (uint8_t i = 0; i < count; ++i) countCell(row, uint8_t(column + i), nullptr, attribute);
     __real__Z13putAttributeshhhh(row, column, attribute, count);
+}
+
+void __wrap__Z9fillCellshhth(uint8_t row, uint8_t column, uint16_t cell, uint8_t count) {
+    const uint8_t character = uint8_t(cell);
+    for (uint8_t i = 0; i < count; ++i) countCell(row, uint8_t(column + i), &character, uint8_t(cell >> 8));
+    __real__Z9fillCellshhth(row, column, cell, count);
 }
 
 }  // extern "C"
