@@ -18,7 +18,7 @@ COM_MAX_FILE_SIZE = 65279;
 /* Budgets that keep room for later changes: the file's size (at most 14 KB), and the part
    of the segment left over above the stack reserve (at least 4 KB). A change that eats
    into either fails the link, so that room is given up only on purpose. */
-COM_SIZE_BUDGET = 15336;
+COM_SIZE_BUDGET = 14336;
 SEGMENT_SPARE_BUDGET = 4096;
 
 SECTIONS
