@@ -19,9 +19,7 @@ CountedString discardReason(const uint8_t* text, TextRange trimmed, uint16_t clo
 }
 
 bool hasInnerBracket(const uint8_t* text, uint16_t start, uint16_t end) {
-    for (; start != end; ++start)
-        if (text[start] == '[' || text[start] == ']') return true;
-    return false;
+    return findByte(text, start, end, '[') != end || findByte(text, start, end, ']') != end;
 }
 
 }  // namespace

@@ -90,7 +90,7 @@ bool loadCatalog(Catalog& catalog, DiagLog& log) {
     if (catalog.iniTooLarge) logDiagnostic(log, kTooLarge);
     logFlagMessages(log, census.flags, kCensusMessages);
 
-    parseSections(catalog, log);
+    parseSections(catalog, log, !(census.flags & NotCrlf));
     return true;
 }
 

@@ -19,6 +19,27 @@ endif()
 
 set(TESSARIX_DOS_DIR ${CMAKE_SOURCE_DIR}/platform/dos)
 
+# The rewrite to 16-bit calls (near_calls.py) reads the compiler's assembly and IR, so it
+# is verified for one clang: another major version is used only once the rewrite's own
+# tests pass with it, here at configure time.
+set(TESSARIX_NEAR_CALLS_CLANG 14)
+execute_process(COMMAND ${TESSARIX_DOS_CXX} -dumpversion OUTPUT_VARIABLE dosClangVersion
+                OUTPUT_STRIP_TRAILING_WHITESPACE)
+string(REGEX MATCH "^[0-9]+" dosClangMajor "${dosClangVersion}")
+if(dosClangMajor STREQUAL TESSARIX_NEAR_CALLS_CLANG)
+  message(STATUS "TESSARIX.COM: 16-bit call rewrite verified with clang ${TESSARIX_NEAR_CALLS_CLANG}")
+else()
+  execute_process(COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tests/tools/test_near_calls.py
+                          --compiler ${TESSARIX_DOS_CXX}
+                  RESULT_VARIABLE nearCallsTests OUTPUT_VARIABLE nearCallsOutput ERROR_VARIABLE nearCallsOutput)
+  if(NOT nearCallsTests EQUAL 0)
+    message(FATAL_ERROR "TESSARIX.COM: the 16-bit call rewrite is verified with clang "
+            "${TESSARIX_NEAR_CALLS_CLANG}, and its tests fail with clang ${dosClangVersion}:\n${nearCallsOutput}")
+  endif()
+  message(STATUS "TESSARIX.COM: 16-bit call rewrite verified with clang ${TESSARIX_NEAR_CALLS_CLANG}; "
+          "its tests pass with clang ${dosClangVersion}")
+endif()
+
 # Real mode on a 386: 32-bit registers behind size prefixes, one 64 KB segment, no runtime.
 # Arguments travel in registers (-mregparm=3), a callee removes its own stack arguments
 # (-mrtd) and the stack is kept 4-byte aligned only: all three make the code markedly
@@ -67,6 +88,9 @@ add_com_image(tessarix_com
   CODEGEN_FLAGS ${TESSARIX_DOS_CODEGEN_FLAGS}
   # Calls between the compiled routines push a 16-bit return address: 3 bytes less a call.
   NEAR_CALLS ${TESSARIX_DOS_DIR}/near_calls.py
+  # The linked image proves the rewrite: every callw reaches a routine that ends in retw.
+  NEAR_CHECK ${TESSARIX_DOS_DIR}/check_near_calls.py
+  NEAR_BY_HAND interruptEntry
   STACK_CHECK ${TESSARIX_DOS_DIR}/stack_depth.py)
 
 # HIER.COM, which MENU.BAT runs to learn its own drive and directory (see programs/hier/).

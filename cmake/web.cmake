@@ -15,7 +15,8 @@ find_package(Python3 REQUIRED COMPONENTS Interpreter)
 
 set(TESSARIX_WEB_DIR ${CMAKE_SOURCE_DIR}/platform/web)
 set(TESSARIX_WEB_OUT ${CMAKE_BINARY_DIR}/web)
-file(GLOB TESSARIX_WEB_PLATFORM_SOURCES CONFIGURE_DEPENDS ${TESSARIX_WEB_DIR}/*.cpp)
+file(GLOB TESSARIX_WEB_PLATFORM_SOURCES CONFIGURE_DEPENDS ${TESSARIX_WEB_DIR}/*.cpp
+  ${CMAKE_SOURCE_DIR}/platform/cell_runs.cpp)
 # FAULTS.TXT and the key names are read by the control-file reader of the test runners.
 file(GLOB TESSARIX_WEB_SCENARIO_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/platform/scenario/*.cpp)
 

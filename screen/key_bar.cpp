@@ -141,7 +141,6 @@ void updateKeyBar(const Catalog& catalog, const Browser& browser) {
     const uint16_t available = keyAvailability(catalog, browser);
     for (const KeyHighlight& key : kKeyHighlights.at) {
         const bool lit = (available & key.required) == key.required;
-        for (uint8_t i = 0; i < key.length; ++i)
-            putAttribute(key.row, uint8_t(key.column + i), lit ? key.litAttribute : kBackgroundAttribute);
+        putAttributes(key.row, key.column, lit ? key.litAttribute : kBackgroundAttribute, key.length);
     }
 }
