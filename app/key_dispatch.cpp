@@ -1,9 +1,13 @@
 // Which command a key runs: the character code decides first; 00h and E0h mark an
 // extended key, dispatched by its scan code. Keys without a command are ignored.
-#include "app/program.h"
+#include "app/key_dispatch.h"
+
+#include "app/read_key.h"
+#include "app/status_slot.h"
 #include "browse/list_commands.h"
 #include "launch/launch_script.h"
 #include "platform/key_codes.h"
+#include "screen/info_box.h"
 #include "screen/list_window.h"
 #include "screen/screen_layout.h"
 

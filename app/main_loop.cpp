@@ -1,7 +1,11 @@
 // The only loop: draw what changed, wait for a key, drop a pending message, dispatch.
-#include "app/program.h"
+#include "app/main_loop.h"
+
+#include "app/key_dispatch.h"
+#include "app/read_key.h"
+#include "app/status_slot.h"
+#include "screen/key_bar.h"
 #include "screen/list_window.h"
-#include "screen/screen_layout.h"
 
 void runMainLoop(Program& program) {
     for (;;) {

@@ -17,18 +17,3 @@ struct Program {
     ListWindow listWindow;
     ConsoleState console;
 };
-
-// Start-up, then the main loop; ends only through exitProgram.
-[[noreturn]] void runProgram(Program& program);
-// Everything start-up does before the main loop (ends the process on a start-up failure).
-void startProgram(Program& program);
-[[noreturn]] void runMainLoop(Program& program);
-// One turn's dispatch of a key, after the status message has been cleared.
-void dispatchKey(Program& program, uint16_t key);
-// Waits for a key; Ctrl-Break's 0000h also runs interrupt 1Bh once to clear the BIOS flag.
-uint16_t readKey();
-// Posts `message` (replacing a pending one) for the next turn to draw in the cursor row;
-// nullptr posts nothing.
-void setStatusMessage(Program& program, CountedString message);
-// The next key removes a pending message, and its row is drawn again.
-void clearStatusMessage(Program& program);

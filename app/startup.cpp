@@ -1,5 +1,7 @@
 // Start-up: console and interrupts, leftovers of the last run, the catalogue, the screen.
-#include "app/program.h"
+#include "app/startup.h"
+
+#include "app/main_loop.h"
 #include "catalog/ini_load.h"
 #include "common/file_names.h"
 #include "persist/save_markers.h"

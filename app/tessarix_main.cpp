@@ -1,7 +1,7 @@
 // The one program instance of a real run, in static storage, zero at start.
 #include "app/tessarix_main.h"
 
-#include "app/program.h"
+#include "app/startup.h"
 
 namespace {
 Program program;

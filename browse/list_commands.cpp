@@ -1,6 +1,6 @@
 #include "browse/list_commands.h"
 
-#include "catalog/name_conversion.h"
+#include "catalog/genre_table.h"
 #include "persist/save_markers.h"
 
 void clampScroll(Browser& b) {
@@ -125,7 +125,7 @@ bool closeGroupOrGoToHeader(Catalog& catalog, Browser& b) {
 
 MarkOutcome cycleMark(Catalog& catalog, Browser& b) {
     const EntryNumber e = currentEntryNumber(b);
-    if (catalog.entries[e].kind == Group) return {false, nullptr};
+    if (catalog.entries[e].kind == Group) return {false, kNoStatus};
     const MarkerLevel previous = catalog.markerLevels[e];
     catalog.markerLevels[e] = uint8_t((previous + 1) & 3);
     // After a failed save the INI still holds the old level.

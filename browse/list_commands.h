@@ -6,7 +6,7 @@
 
 #include "browse/visible_list.h"
 #include "catalog/catalog.h"
-#include "common/counted_string.h"
+#include "common/status_message.h"
 
 // Keeps the cursor inside the 17-row window and the window inside the list.
 void clampScroll(Browser& browser);
@@ -30,6 +30,6 @@ bool closeGroupOrGoToHeader(Catalog& catalog, Browser& browser);
 // What Space did: whether the rows changed, and the save's message, if any.
 struct MarkOutcome {
     bool rowsChanged;
-    CountedString message;   // nullptr when there is nothing to say
+    StatusMessage message;   // kNoStatus when there is nothing to say
 };
 MarkOutcome cycleMark(Catalog& catalog, Browser& browser);

@@ -10,7 +10,7 @@ bool sameBytes(const uint8_t* a, const uint8_t* b, uint8_t length) {
 namespace {
 
 // Equal names give equal digests, and most different names different ones, so that few
-// pairs of the up to 8128 need their bytes compared.
+// pairs of the up to 8128 are ever looked at.
 uint8_t nameDigest(const Catalog& catalog, const CatalogEntry& entry) {
     uint8_t digest = entry.kind == Group;   // titles and groups are never compared
     const uint8_t* name = catalog.nameStore + entry.nameOffset;
@@ -21,13 +21,13 @@ uint8_t nameDigest(const Catalog& catalog, const CatalogEntry& entry) {
 }  // namespace
 
 void findDuplicateNames(Catalog& catalog) {
-    const uint8_t count = catalog.entryCount;
-    uint8_t digests[kMaxEntries + 1];
-    for (uint8_t e = 1; e <= count; ++e) digests[e] = nameDigest(catalog, catalog.entries[e]);
-    for (uint8_t i = 1; i <= count; ++i) {
-        for (uint8_t j = uint8_t(i + 1); j <= count; ++j) {
-            if (digests[i] != digests[j]) continue;
-            const CatalogEntry& a = catalog.entries[i];
+    // Entries chained by digest: a name meets only the earlier names of its own digest.
+    EntryNumber firstWithDigest[256] = {};
+    EntryNumber nextWithDigest[kMaxEntries + 1];
+    for (uint8_t e = 1; e <= catalog.entryCount; ++e) {
+        const CatalogEntry& a = catalog.entries[e];
+        const uint8_t digest = nameDigest(catalog, a);
+        for (EntryNumber j = firstWithDigest[digest]; j != 0; j = nextWithDigest[j]) {
             const CatalogEntry& b = catalog.entries[j];
             // Titles are compared with titles, grouped or not; groups only with groups.
             if ((a.kind == Group) != (b.kind == Group) || a.nameLength != b.nameLength) continue;
@@ -36,5 +36,7 @@ void findDuplicateNames(Catalog& catalog) {
                 return;
             }
         }
+        nextWithDigest[e] = firstWithDigest[digest];
+        firstWithDigest[digest] = e;
     }
 }

@@ -1,7 +1,8 @@
 // The genre table: genre texts upper-cased in code page 437 (ß as "SS"), so that spellings
 // differing only in case name one genre, numbered 1..16 in order of first appearance.
+#include "catalog/genre_table.h"
+
 #include "catalog/cp437_tables.h"
-#include "catalog/name_conversion.h"
 
 namespace {
 

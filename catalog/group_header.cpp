@@ -1,8 +1,10 @@
 // Group headers: "[+" name "]". A group has no genre and no marks; it replaces any group
 // still open, and the titles after it join it.
+#include "catalog/group_header.h"
+
+#include "catalog/header_entry.h"
 #include "catalog/header_text.h"
 #include "catalog/parser_messages.h"
-#include "catalog/section_headers.h"
 
 void readGroupHeader(SectionCursor& cursor, uint16_t start, uint16_t end, uint8_t marks) {
     Catalog& catalog = cursor.catalog;

@@ -1,9 +1,11 @@
 // Header lines: the marks after "]", the three reasons to throw a line away, "[-]", and
 // the entry limit, before the title or group steps build the entry.
+#include "catalog/header_line.h"
+
+#include "catalog/group_header.h"
 #include "catalog/header_text.h"
-#include "catalog/name_conversion.h"
 #include "catalog/parser_messages.h"
-#include "catalog/section_headers.h"
+#include "catalog/title_header.h"
 
 namespace {
 
@@ -17,39 +19,10 @@ CountedString discardReason(const uint8_t* text, TextRange trimmed, uint16_t clo
 }
 
 bool hasInnerBracket(const uint8_t* text, uint16_t start, uint16_t end) {
-    for (; start != end; ++start)
-        if (text[start] == '[' || text[start] == ']') return true;
-    return false;
+    return findByte(text, start, end, '[') != end || findByte(text, start, end, ']') != end;
 }
 
 }  // namespace
-
-CatalogEntry& initEntry(SectionCursor& cursor, uint16_t start, uint16_t end) {
-    Catalog& catalog = cursor.catalog;
-    end = dropTrailingBlanks(catalog.iniBuffer, start, end);
-    const ConvertedName name = copyName(catalog, cursor.log, start, uint16_t(end - start));
-    CatalogEntry& entry = catalog.entries[catalog.entryCount];
-    entry.nameOffset = name.start;
-    entry.nameLength = name.length;
-    entry.bodyStart = cursor.nextLineStart;
-    entry.bodyLength = 0;
-    entry.kind = Title;
-    entry.groupNumber = 0;
-    entry.genreNumber = 0;
-    return entry;
-}
-
-bool reportEmptyOrBlank(DiagLog& log, const uint8_t* text, uint16_t start, uint16_t end) {
-    if (start == end) {
-        logDiagnostic(log, kMsgEmptyName);
-        return false;
-    }
-    if (onlyBlanks(text, start, end)) {
-        logDiagnostic(log, kMsgBlankName);
-        return false;
-    }
-    return true;
-}
 
 bool readHeaderLine(SectionCursor& cursor, TextRange trimmed) {
     Catalog& catalog = cursor.catalog;

@@ -1,9 +1,11 @@
 // The scans over pieces of header lines.
 #include "catalog/header_text.h"
 
+#include "common/memory_search.h"
+
 uint16_t findByte(const uint8_t* text, uint16_t start, uint16_t end, uint8_t byte) {
-    while (start != end && text[start] != byte) ++start;
-    return start;
+    const void* found = memchr(text + start, byte, uint16_t(end - start));
+    return found ? uint16_t(static_cast<const uint8_t*>(found) - text) : end;
 }
 
 uint16_t skipLeadingBlanks(const uint8_t* text, uint16_t start, uint16_t end) {

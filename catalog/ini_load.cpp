@@ -1,7 +1,8 @@
 // Loading TESSARIX.INI: one read into the INI buffer, the size limit, trailing Ctrl-Z,
-// the file-level checks, and then the section parser.
+// the file-level checks, and then the section parser; and the judging every start adds.
 #include "catalog/ini_load.h"
 
+#include "catalog/line_census.h"
 #include "catalog/section_parser.h"
 #include "common/counted_string.h"
 #include "common/file_names.h"
@@ -42,6 +43,17 @@ uint16_t withoutTrailingCtrlZ(const uint8_t* buffer, uint16_t end) {
     return end;
 }
 
+// titleCount and allTitlesHaveGenre, which the list and the key bar read.
+void countTitles(Catalog& catalog) {
+    catalog.allTitlesHaveGenre = true;
+    for (uint16_t e = 1; e <= catalog.entryCount; ++e) {
+        const CatalogEntry& entry = catalog.entries[e];
+        if (!isTitle(entry)) continue;
+        ++catalog.titleCount;
+        if (entry.genreNumber == 0) catalog.allTitlesHaveGenre = false;
+    }
+}
+
 }  // namespace
 
 bool loadCatalog(Catalog& catalog, DiagLog& log) {
@@ -78,6 +90,17 @@ bool loadCatalog(Catalog& catalog, DiagLog& log) {
     if (catalog.iniTooLarge) logDiagnostic(log, kTooLarge);
     logFlagMessages(log, census.flags, kCensusMessages);
 
-    parseSections(catalog, log);
+    parseSections(catalog, log, !(census.flags & NotCrlf));
     return true;
+}
+
+bool loadJudgedCatalog(Catalog& catalog, DiagLog& log) {
+    const bool loaded = loadCatalog(catalog, log);
+    if (loaded) {
+        findDuplicateNames(catalog);
+        countTitles(catalog);
+    }
+    finishLog(log);
+    if (loaded && log.iniStatus == Clean && catalog.duplicateNames) log.iniStatus = CleanWithDuplicates;
+    return loaded;
 }

@@ -1,8 +1,9 @@
 // The census of the INI text in one pass: NUL bytes, line ends other than CR LF, a missing
 // final line end, whether it is well-formed UTF-8, and the line count whose digits size
 // the log's line labels.
+#include "catalog/line_census.h"
+
 #include "catalog/byte_scan.h"
-#include "catalog/ini_load.h"
 #include "catalog/utf8_check.h"
 
 namespace {
@@ -18,15 +19,28 @@ TextCensus takeCensus(const uint8_t* text, uint16_t end) {
     const uint8_t* at = text;
     const uint8_t* const stop = text + end;
     while (at != stop) {
-        const uint8_t byte = *at++;
-        if (uint8_t(byte - (kCr + 1)) < 0x80 - (kCr + 1)) {   // nearly every byte of an INI
-            at = skipPlainWords(at, stop, kHighBits);
-            continue;
+        // Four bytes at a time while none is below 0Eh (NUL, LF, CR among them) or above
+        // 7Fh: subtracting 0Eh from each sets a byte's high bit only when it is below 0Eh,
+        // and a borrow only runs upwards from such a byte, so the test is exact.
+        if (stop - at >= 4) {
+            uint32_t word;
+            __builtin_memcpy(&word, at, 4);   // one unaligned load on x86
+            if (!(((word - 0x0E0E0E0Eu) | word) & kHighBits)) {
+                at += 4;
+                continue;
+            }
         }
+        const uint8_t byte = *at++;
+        if (uint8_t(byte - (kCr + 1)) < 0x80 - (kCr + 1)) continue;   // plain
         if (byte >= 0x80) {
             // The continuation bytes of a sequence are none of NUL, CR and LF, so passing
             // over them misses nothing; after the first fault only line ends still count.
             if (flags & NotUtf8) continue;
+            // Two bytes, C2..DF and a continuation: every umlaut and ß, checked here.
+            if (uint8_t(byte - 0xC2) < 0xE0 - 0xC2 && at != stop && (*at & 0xC0) == 0x80) {
+                ++at;
+                continue;
+            }
             const uint8_t taken = wellFormedLength(at - 1, uint16_t(stop - at + 1));
             if (taken == 0)
                 flags |= NotUtf8;

@@ -15,14 +15,16 @@ namespace {
 
 constexpr uint8_t kUnknown = '?';
 
-struct DecodedChar {
-    uint8_t character;   // code page 437
-    uint8_t taken;       // bytes of the text used, 1..4
-    bool unknown;        // not valid UTF-8, or not in code page 437
-};
+// The code page 437 bytes of U+0080..U+00FF (leads C2h and C3h, Latin-1: the umlauts, ß
+// and the accented letters of nearly every name) by lead bit 0 and continuation, filled
+// from the two-byte table before the first conversion; 0 where code page 437 has none.
+uint8_t latin1Cp437[128];
+bool latin1Ready;
 
-bool isContinuation(const uint8_t* text, uint16_t left, uint8_t index) {
-    return index < left && (text[index] & 0xC0) == 0x80;
+void fillLatin1() {
+    for (const Cp437Row& row : Cp437TwoByteTable)
+        if (row.first < 0xC4) latin1Cp437[(row.first & 1) << 6 | (row.second & 0x3F)] = row.cp437;
+    latin1Ready = true;
 }
 
 // 0 when the pair is not in the table; no row yields 0.
@@ -32,63 +34,50 @@ uint8_t findCp437(const Cp437Row* rows, uint8_t count, uint8_t first, uint8_t se
     return 0;
 }
 
-DecodedChar known(uint8_t character, uint8_t taken) {
-    return {character, taken, false};
-}
+bool continues(const uint8_t* at, const uint8_t* stop) { return at != stop && (*at & 0xC0) == 0x80; }
 
-DecodedChar unknown(uint8_t taken) {
-    return {kUnknown, taken, true};
-}
-
-DecodedChar fromTable(const Cp437Row* rows, uint8_t count, uint8_t first, uint8_t second,
-                      uint8_t taken) {
-    const uint8_t character = findCp437(rows, count, first, second);
-    return character != 0 ? known(character, taken) : unknown(taken);
-}
-
-// One character from the start of the text (left >= 1). A byte that should continue the
-// sequence but does not is left to start the next character.
-DecodedChar decodeCharacter(const uint8_t* text, uint16_t left) {
-    const uint8_t lead = text[0];
-    if (lead < 0x80) return known(lead, 1);
-    if (lead < 0xC2 || lead > 0xF4) return unknown(1);   // stray continuation, overlong, beyond U+10FFFF
-    if (!isContinuation(text, left, 1)) return unknown(1);
-    if (lead < 0xE0)
-        return fromTable(Cp437TwoByteTable, kCp437TwoByteRows, lead, text[1], 2);
+// The character that the lead byte 80h..FFh just taken begins, 0 when it is not valid
+// UTF-8 or not in code page 437. Takes the bytes of the sequence that are there; a byte
+// that should continue it but does not is left to start the next character.
+uint8_t decodeTail(const uint8_t*& at, const uint8_t* stop, uint8_t lead) {
+    if (lead < 0xC2 || lead > 0xF4 || !continues(at, stop)) return 0;   // stray, overlong, beyond U+10FFFF
+    const uint8_t second = *at++;
+    if (lead < 0xC4) return latin1Cp437[(lead & 1) << 6 | (second & 0x3F)];
+    if (lead < 0xE0) return findCp437(Cp437TwoByteTable, kCp437TwoByteRows, lead, second);
     if (lead < 0xF0) {
-        if (!isContinuation(text, left, 2)) return unknown(2);
-        if (lead != kCp437ThreeByteLead) return unknown(3);
-        return fromTable(Cp437ThreeByteTable, kCp437ThreeByteRows, text[1], text[2], 3);
+        if (!continues(at, stop)) return 0;
+        const uint8_t third = *at++;
+        return lead == kCp437ThreeByteLead ? findCp437(Cp437ThreeByteTable, kCp437ThreeByteRows, second, third) : 0;
     }
     // Four-byte forms are all beyond code page 437: one "?" for the lead and its continuations.
-    uint8_t taken = 2;
-    while (taken < 4 && isContinuation(text, left, taken)) ++taken;
-    return unknown(taken);
+    for (uint8_t more = 2; more != 0 && continues(at, stop); --more) ++at;
+    return 0;
 }
 
 }  // namespace
 
 Conversion convertName(const uint8_t* text, uint16_t length, uint8_t* store, uint16_t outPos) {
+    if (!latin1Ready) fillLatin1();
     Conversion result{0, 0};
     const uint8_t* const stop = text + length;
     while (text != stop) {
-        uint8_t character = *text;
-        if (character < 0x80) {
-            ++text;
-        } else {
-            const DecodedChar decoded = decodeCharacter(text, uint16_t(stop - text));
-            text += decoded.taken;
-            if (decoded.unknown) result.flags |= UnknownChar;
-            character = decoded.character;
+        uint8_t character = *text++;
+        if (character >= 0x80) {
+            character = decodeTail(text, stop, character);
+            if (character == 0) {
+                result.flags |= UnknownChar;
+                character = kUnknown;
+            }
         }
         if (outPos == kNameStoreSize) {
             result.flags |= StoreFull;   // this character and the rest are lost
             break;
         }
-        if (character == '\t') {
-            character = ' ';
-        } else if (character < 0x20) {
-            result.flags |= ControlChar;   // kept: the name shows what the INI holds
+        if (character < 0x20) {
+            if (character == '\t')
+                character = ' ';
+            else
+                result.flags |= ControlChar;   // kept: the name shows what the INI holds
         }
         store[outPos++] = character;
         if (++result.count == kMaxNameChars) {

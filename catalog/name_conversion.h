@@ -1,5 +1,4 @@
-// Display names: UTF-8 texts of the INI converted once to code page 437 in the name store,
-// and the genre table that numbers the distinct upper-cased genres in order of appearance.
+// Display names: UTF-8 texts of the INI converted once to code page 437 in the name store.
 #pragma once
 #include <stdint.h>
 
@@ -25,11 +24,6 @@ struct Conversion {
     uint8_t flags;
 };
 
-struct GenreLookup {
-    bool ok;            // false: the genre table is full
-    uint8_t number;     // 1..16, or 0 for an empty text
-};
-
 // The flag messages (UTF-8). The section parser reports kMsgNameStoreFull itself when a
 // genre finds no room, with this same constant, so that a line reports it only once.
 inline constexpr CountedLiteral kMsgNameStoreFull{"Namensspeicher voll - Name gekürzt oder Genre entfällt"};
@@ -46,9 +40,3 @@ ConvertedName copyName(Catalog& catalog, DiagLog& log, uint16_t textStart, uint1
 // Converts `length` UTF-8 bytes at `text` into `store` from `outPos` on (the store is
 // kNameStoreSize bytes); reports nothing.
 Conversion convertName(const uint8_t* text, uint16_t length, uint8_t* store, uint16_t outPos);
-// Upper-cases a converted genre text that ends at nameStoreFree, in place; each ß becomes
-// "SS". False, changing nothing, when the store has no room for the growth.
-bool normalizeGenre(Catalog& catalog, uint16_t start, uint8_t length, uint8_t& newLength);
-// The number of a normalised genre text that ends at nameStoreFree, adding it when new.
-GenreLookup findOrAddGenre(Catalog& catalog, uint16_t start, uint8_t length);
-uint8_t toUpperCp437(uint8_t character);

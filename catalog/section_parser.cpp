@@ -4,7 +4,8 @@
 
 #include "catalog/ini_lines.h"
 #include "catalog/parser_messages.h"
-#include "catalog/section_headers.h"
+#include "catalog/header_line.h"
+#include "common/memory_search.h"
 
 namespace {
 
@@ -39,16 +40,25 @@ void readContentLine(SectionCursor& cursor, TextRange line, uint16_t contentEnd)
         logDiagnostic(cursor.log, kMsgBatchLineTooLong);
 }
 
+// splitLine for a text whose every line end is CR LF: the LF is the one byte to look for.
+SplitLine splitCrlfLine(const uint8_t* text, TextRange range) {
+    const uint8_t* const start = text + range.pos;
+    const auto* lf = static_cast<const uint8_t*>(memchr(start, '\n', range.left));
+    if (lf == nullptr) return {range.left, {uint16_t(range.pos + range.left), 0}};
+    const uint16_t taken = uint16_t(lf + 1 - start);
+    return {uint16_t(taken - 2), {uint16_t(range.pos + taken), uint16_t(range.left - taken)}};
+}
+
 }  // namespace
 
-void parseSections(Catalog& catalog, DiagLog& log) {
+void parseSections(Catalog& catalog, DiagLog& log, bool crlfOnly) {
     SectionCursor cursor{catalog, log, 0, 0, BeforeFirstSection};
     const uint8_t* text = catalog.iniBuffer;
     TextRange rest{0, catalog.textEnd};
     while (rest.left != 0) {
         ++log.lineNumber;
         const uint16_t lineStart = rest.pos;
-        const SplitLine line = splitLine(text, rest);
+        const SplitLine line = crlfOnly ? splitCrlfLine(text, rest) : splitLine(text, rest);
         const uint16_t contentEnd = uint16_t(lineStart + line.length);
         rest = line.next;
         cursor.nextLineStart = rest.pos;
@@ -64,9 +74,12 @@ void parseSections(Catalog& catalog, DiagLog& log) {
         }
         if (trimmed.left == 0) continue;
 
-        if (text[trimmed.pos] == '[') {
+        const uint8_t first = text[trimmed.pos];
+        if (first == '[') {
             if (!readHeaderLine(cursor, trimmed)) return;   // entry table full
-        } else {
+        } else if (first != ';') {
+            // A comment is never a command: whatever stands before its ";" is blanks, BOMs
+            // or control bytes, all of which isCommandLine passes over or stops at.
             readContentLine(cursor, TextRange{lineStart, uint16_t(rest.pos - lineStart)}, contentEnd);
         }
     }

@@ -5,4 +5,6 @@
 #include "catalog/catalog.h"
 #include "diag/diag_log.h"
 
-void parseSections(Catalog& catalog, DiagLog& log);
+// `crlfOnly`: the census found no line end but CR LF, so a line ends at the CR before the
+// next LF, which a byte search finds faster than the general line split.
+void parseSections(Catalog& catalog, DiagLog& log, bool crlfOnly = false);

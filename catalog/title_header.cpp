@@ -1,9 +1,12 @@
 // Title headers: "[" name [";" genre] "]" marks. Splits name and genre, reports their
 // form, stores both and numbers the genre.
+#include "catalog/title_header.h"
+
+#include "catalog/genre_table.h"
+#include "catalog/header_entry.h"
 #include "catalog/header_text.h"
 #include "catalog/name_conversion.h"
 #include "catalog/parser_messages.h"
-#include "catalog/section_headers.h"
 
 namespace {
 

@@ -10,15 +10,18 @@
 #     [OPT_FLAGS <flags...>]         # WHOLE_PROGRAM only: for the module's optimisation (opt)
 #     [CODEGEN_FLAGS <flags...>]     # WHOLE_PROGRAM only: for the module's code generation
 #     [NEAR_CALLS <script.py>]       # WHOLE_PROGRAM only: rewrites the module's assembly
-#                                    # (MODULE.ll IN.s OUT.s), for 16-bit calls and returns
+#                                    # (MODULE.ll IN.s OUT.s NEAR.txt), for 16-bit calls and returns
+#     [NEAR_CHECK <script.py>]       # NEAR_CALLS only: checks the linked image's disassembly
+#                                    # (IMAGE MAP NEAR.txt OBJDUMP ROUTINE...) after every link
+#     [NEAR_BY_HAND <routines...>]   # assembly routines that are called with callw
 #     [STACK_CHECK <script.py>])     # clang only: the static stack-depth check after the link
 #
 # The objects are made by custom commands rather than a CMake target, so that none of the
 # host compiler's flags leak in and the real-mode compiler can differ from the host's.
 # With WHOLE_PROGRAM every C++ file is compiled to LLVM bitcode, the bitcode is linked into
 # one module, every symbol but the named ones is made internal, and the module is optimised
-# and compiled as a whole: inlining and dead-code removal then work across files.
-# Measured on TESSARIX.COM: about 2 KB (12 %) smaller than file by file.
+# and compiled as a whole: inlining and dead-code removal then work across files, which
+# makes TESSARIX.COM markedly smaller than compiling file by file.
 
 set(COM_IMAGE_REPORT ${CMAKE_CURRENT_LIST_DIR}/report_com_image.cmake)
 find_program(COM_IMAGE_LD NAMES ld.bfd ld DOC "GNU ld for the .COM images")
@@ -27,8 +30,8 @@ find_program(COM_IMAGE_LLVM_LINK NAMES llvm-link-14 llvm-link DOC "llvm-link for
 find_program(COM_IMAGE_OPT NAMES opt-14 opt DOC "LLVM opt for whole-program .COM builds")
 
 function(add_com_image target)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "" "OUTPUT;LINKER_SCRIPT;STARTUP;COMPILER;OBJECT_DIR;STACK_CHECK;NEAR_CALLS"
-                        "SOURCES;FLAGS;WHOLE_PROGRAM;OPT_FLAGS;CODEGEN_FLAGS")
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "OUTPUT;LINKER_SCRIPT;STARTUP;COMPILER;OBJECT_DIR;STACK_CHECK;NEAR_CALLS;NEAR_CHECK"
+                        "SOURCES;FLAGS;WHOLE_PROGRAM;OPT_FLAGS;CODEGEN_FLAGS;NEAR_BY_HAND")
   get_filename_component(name ${arg_OUTPUT} NAME)
   if(NOT arg_OBJECT_DIR)
     set(arg_OBJECT_DIR ${CMAKE_CURRENT_BINARY_DIR}/${target}_objects)
@@ -79,15 +82,15 @@ function(add_com_image target)
     # The module is optimised once, by opt, and then only compiled to machine code, with the
     # same code-generation flags as the files (a second optimisation run makes it larger).
     # Constant arguments are propagated once more after the inliner: a routine then called
-    # only with the one static instance addresses it directly and loses the argument
-    # (98 bytes on TESSARIX.COM).
+    # only with the one static instance addresses it directly and loses the argument.
     set(module ${arg_OBJECT_DIR}/whole_program)
     list(JOIN arg_WHOLE_PROGRAM "," visible)
     set(assembly ${module}.s)
     set(nearCalls "")
     if(arg_NEAR_CALLS)
       set(assembly ${module}.near.s)
-      set(nearCalls COMMAND ${Python3_EXECUTABLE} ${arg_NEAR_CALLS} ${module}.ll ${module}.s ${assembly})
+      set(nearCalls COMMAND ${Python3_EXECUTABLE} ${arg_NEAR_CALLS} ${module}.ll ${module}.s ${assembly}
+                        ${module}.near.txt)
     endif()
     add_custom_command(
       OUTPUT ${module}.o
@@ -99,7 +102,7 @@ function(add_com_image target)
       ${nearCalls}
       # Assembled from the text: LLVM 14's code generator gives a move between AL or AX and
       # an absolute address a 32-bit offset in 16-bit code, its assembler the 16-bit form
-      # (3 bytes less each; 84 bytes on TESSARIX.COM).
+      # (3 bytes less each).
       COMMAND ${arg_COMPILER} -m16 -march=i386 -c ${assembly} -o ${module}.o
       DEPENDS ${bitcode} ${arg_NEAR_CALLS}
       COMMENT "${name}: optimising the whole program as one module"
@@ -114,6 +117,14 @@ function(add_com_image target)
                    ${arg_LINKER_SCRIPT} ${COM_IMAGE_OBJDUMP} ${objects})
   endif()
   string(REGEX REPLACE "\\.[Cc][Oo][Mm]$" ".map" map ${arg_OUTPUT})
+  set(nearCheck "")
+  if(arg_NEAR_CHECK)
+    if(NOT COM_IMAGE_OBJDUMP)
+      message(FATAL_ERROR "${name}: objdump for the check of the 16-bit calls not found")
+    endif()
+    set(nearCheck COMMAND ${Python3_EXECUTABLE} ${arg_NEAR_CHECK} ${arg_OUTPUT} ${map}
+                  ${arg_OBJECT_DIR}/whole_program.near.txt ${COM_IMAGE_OBJDUMP} ${arg_NEAR_BY_HAND})
+  endif()
   add_custom_command(
     OUTPUT ${arg_OUTPUT}
     BYPRODUCTS ${map}
@@ -121,7 +132,8 @@ function(add_com_image target)
             -Map ${map} -o ${arg_OUTPUT} ${objects}
     COMMAND ${CMAKE_COMMAND} -DCOM=${arg_OUTPUT} -DMAP=${map} -P ${COM_IMAGE_REPORT}
     ${stackCheck}
-    DEPENDS ${objects} ${arg_LINKER_SCRIPT} ${COM_IMAGE_REPORT} ${arg_STACK_CHECK}
+    ${nearCheck}
+    DEPENDS ${objects} ${arg_LINKER_SCRIPT} ${COM_IMAGE_REPORT} ${arg_STACK_CHECK} ${arg_NEAR_CHECK}
     COMMENT "Linking ${name}"
     VERBATIM)
   add_custom_target(${target} ALL DEPENDS ${arg_OUTPUT})

@@ -1,10 +1,5 @@
 # The release: `cmake --build build --target dist` writes build/TESSARIX.ZIP (see tools/make_dist.py).
 # Also registers the tests that use it as a DOS user would (tests/release/).
-find_package(Python3 COMPONENTS Interpreter)
-if(NOT Python3_Interpreter_FOUND OR NOT TARGET tessarix_com)
-  message(STATUS "No dist target: it needs python3 and the TESSARIX.COM build")
-  return()
-endif()
 
 set(TESSARIX_ZIP ${CMAKE_BINARY_DIR}/TESSARIX.ZIP)
 set(dist_sources
@@ -24,6 +19,4 @@ add_custom_command(OUTPUT ${TESSARIX_ZIP}
 # Built with everything else, so that the test command always finds a current ZIP.
 add_custom_target(dist ALL DEPENDS ${TESSARIX_ZIP})
 
-if(EXISTS ${CMAKE_SOURCE_DIR}/tests/release/CMakeLists.txt)
-  add_subdirectory(tests/release)
-endif()
+add_subdirectory(tests/release)

@@ -4,10 +4,10 @@
 # draft logic as a second module; and the page's files beside them.
 # `cmake --build build --target web`; the default build makes it too.
 
-find_program(TESSARIX_WEB_CXX NAMES clang++-14 clang++ DOC "clang++ for the web page's module")
 find_program(TESSARIX_WASM_LD NAMES wasm-ld-14 wasm-ld DOC "wasm-ld (Debian package lld-14)")
 find_program(TESSARIX_WASM_OPT NAMES wasm-opt DOC "wasm-opt (Debian package binaryen)")
-foreach(tool TESSARIX_WEB_CXX TESSARIX_WASM_LD TESSARIX_WASM_OPT)
+# clang++ is the one TESSARIX.COM is built with (TESSARIX_CLANGXX, cmake/dos.cmake).
+foreach(tool TESSARIX_WASM_LD TESSARIX_WASM_OPT)
   if(NOT ${tool})
     message(FATAL_ERROR "${tool} not found: tools/setup.sh installs clang, lld-14 and binaryen")
   endif()
@@ -19,7 +19,8 @@ find_package(Python3 REQUIRED COMPONENTS Interpreter)
 
 set(TESSARIX_WEB_DIR ${CMAKE_SOURCE_DIR}/platform/web)
 set(TESSARIX_WEB_OUT ${CMAKE_BINARY_DIR}/web)
-file(GLOB TESSARIX_WEB_PLATFORM_SOURCES CONFIGURE_DEPENDS ${TESSARIX_WEB_DIR}/*.cpp)
+file(GLOB TESSARIX_WEB_PLATFORM_SOURCES CONFIGURE_DEPENDS ${TESSARIX_WEB_DIR}/*.cpp
+  ${CMAKE_SOURCE_DIR}/platform/cell_runs.cpp)
 # FAULTS.TXT and the key names are read by the control-file reader of the test runners.
 file(GLOB TESSARIX_WEB_SCENARIO_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/platform/scenario/*.cpp)
 
@@ -36,7 +37,7 @@ function(tessarix_wasm_objects out folder flags)
     string(REPLACE "/" "_" object_name ${relative})
     set(object ${CMAKE_BINARY_DIR}/${folder}/${object_name}.o)
     add_custom_command(OUTPUT ${object}
-      COMMAND ${TESSARIX_WEB_CXX} ${${flags}} -MD -MF ${object}.d -c ${source} -o ${object}
+      COMMAND ${TESSARIX_CLANGXX} ${${flags}} -MD -MF ${object}.d -c ${source} -o ${object}
       DEPENDS ${source}
       DEPFILE ${object}.d
       COMMENT "${folder}: ${relative}"
@@ -77,7 +78,7 @@ tessarix_wasm_objects(scan_objects web-scan-objects TESSARIX_WEB_SCAN_FLAGS
   ${TESSARIX_SCAN_LOGIC_SOURCES} ${TESSARIX_WEB_SCAN_SOURCES})
 set(scan_linked ${CMAKE_BINARY_DIR}/web-scan-objects/scan-linked.wasm)
 add_custom_command(OUTPUT ${scan_linked}
-  COMMAND ${TESSARIX_WEB_CXX} --target=wasm32-wasi --sysroot=/usr
+  COMMAND ${TESSARIX_CLANGXX} --target=wasm32-wasi --sysroot=/usr
           -mexec-model=reactor -Wl,--gc-sections -Wl,--strip-all ${scan_objects} -o ${scan_linked}
   DEPENDS ${scan_objects}
   COMMENT "Linking the web page's scan module"

@@ -4,6 +4,7 @@
 
 #include "common/file_names.h"
 #include "common/format_decimal.h"
+#include "common/dos_write_all.h"
 #include "diag/log_format.h"
 
 namespace {
@@ -18,18 +19,13 @@ void disableLog(DiagLog& log) {
     log.logDisabled = true;
 }
 
-bool writeAll(FileHandle handle, const uint8_t* bytes, uint16_t count) {
-    uint16_t written = 0;
-    return dosWrite(handle, bytes, count, written) && written == count;
-}
-
 bool createLog(DiagLog& log) {
     if (!dosCreate(kLogFileName, log.logHandle)) {
         log.logDisabled = true;
         return false;
     }
     log.logOpen = true;
-    if (!writeAll(log.logHandle, reinterpret_cast<const uint8_t*>(kLogHeaderText), kHeaderLength)) {
+    if (!dosWriteAll(log.logHandle, reinterpret_cast<const uint8_t*>(kLogHeaderText), kHeaderLength)) {
         disableLog(log);   // the file stays with whatever part of the header reached it
         return false;
     }
@@ -80,7 +76,7 @@ void logDiagnostic(DiagLog& log, CountedString message) {
     if (!log.logOpen && !createLog(log)) return;
     uint8_t line[kMaxLogLine];
     const uint16_t length = buildLogLine(log, message, line);
-    if (!writeAll(log.logHandle, line, length)) disableLog(log);
+    if (!dosWriteAll(log.logHandle, line, length)) disableLog(log);
 }
 
 void logFlagMessages(DiagLog& log, uint8_t flags, const CountedString* messages) {

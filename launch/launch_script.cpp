@@ -3,6 +3,7 @@
 
 #include "catalog/ini_lines.h"
 #include "common/file_names.h"
+#include "common/dos_write_all.h"
 #include "platform/platform.h"
 
 namespace {
@@ -18,13 +19,11 @@ bool writeCommands(FileHandle file, const uint8_t* text, TextRange at) {
         const SplitLine split = splitLine(text, line.start);
         at = split.next;
         if (!line.isCommand) continue;
-        // The text, then CR LF; a short write counts as failed. A command holds at least
-        // one byte, so no write of zero bytes is issued.
+        // The text, then CR LF.
         const uint8_t* bytes = text + line.start.pos;
         uint16_t count = split.length;
         for (uint8_t part = 0; part < 2; ++part) {
-            uint16_t written;
-            if (!dosWrite(file, bytes, count, written) || written != count) return false;
+            if (!dosWriteAll(file, bytes, count)) return false;
             bytes = kCrLf;
             count = 2;
         }

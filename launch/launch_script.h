@@ -3,7 +3,7 @@
 #include <stdint.h>
 
 #include "catalog/catalog.h"
-#include "common/counted_string.h"
+#include "common/status_message.h"
 
 enum LaunchOutcome : uint8_t {
     LaunchNothing = 0,   // a group header, or a title without commands: nothing happens
@@ -11,6 +11,6 @@ enum LaunchOutcome : uint8_t {
     LaunchFailed = 2,    // no script is left; kLaunchFailedMessage goes to the cursor row
 };
 
-inline constexpr CountedLiteral kLaunchFailedMessage{"_RUN.BAT konnte nicht erstellt werden!"};
+inline constexpr StatusLiteral kLaunchFailedMessage{StatusFailure, "_RUN.BAT konnte nicht erstellt werden!"};
 
 LaunchOutcome writeLaunchScript(const Catalog& catalog, const CatalogEntry& entry);

@@ -1,6 +1,8 @@
 // Regenerates the INI from the loaded text: only the marks after the header brackets change.
 #include "persist/marked_copy.h"
 
+#include "common/dos_write_all.h"
+
 namespace {
 
 // The marks of one entry are written from here, so no buffer is needed.
@@ -11,13 +13,10 @@ struct PieceWriter {
     uint16_t& bytesWritten;
 };
 
-// Counts the bytes before writing them; nothing is written for an empty piece, since a
-// write of zero bytes would cut the file.
+// Counts the bytes before writing them, so that a failed write is counted too.
 bool writePiece(PieceWriter& out, const uint8_t* bytes, uint16_t count) {
-    if (count == 0) return true;
     out.bytesWritten += count;
-    uint16_t written;
-    return dosWrite(out.file, bytes, count, written) && written == count;
+    return dosWriteAll(out.file, bytes, count);
 }
 
 }  // namespace

@@ -7,26 +7,26 @@
 
 namespace {
 
-constexpr CountedLiteral kSaveFailed{"Speichern fehlgeschlagen - Markierung nicht \x81" "bernommen!"};
-constexpr CountedLiteral kRenameFailed{"Umbenennen fehlgeschlagen - Daten liegen in TESSARIX.TMP!"};
-constexpr CountedLiteral kTooLarge{"INI gr\x94\xE1" "er als 32 KB - Marker werden nicht gespeichert!"};
+constexpr StatusLiteral kSaveFailed{StatusFailure, "Speichern fehlgeschlagen - Markierung nicht \x81" "bernommen!"};
+constexpr StatusLiteral kRenameFailed{StatusFailure, "Umbenennen fehlgeschlagen - Daten liegen in TESSARIX.TMP!"};
+constexpr StatusLiteral kTooLarge{StatusFailure, "INI gr\x94\xE1" "er als 32 KB - Marker werden nicht gespeichert!"};
 
 // A file that is already gone counts as deleted or renamed.
 bool doneOrNotFound(DosError error) { return error == 0 || error == kDosFileNotFound; }
 
-SaveOutcome refuse(CountedString message) { return {false, message}; }
+SaveOutcome refuse(StatusMessage message) { return {false, message}; }
 
-// Writes and closes TESSARIX.TMP. Returns nullptr when it holds the whole new INI, with
+// Writes and closes TESSARIX.TMP. Returns kNoStatus when it holds the whole new INI, with
 // its length in `bytesWritten`; otherwise it has been deleted and the result is the
 // message to show.
-CountedString writeTmpFile(const Catalog& catalog, uint16_t& bytesWritten) {
-    CountedString problem = kSaveFailed;
+StatusMessage writeTmpFile(const Catalog& catalog, uint16_t& bytesWritten) {
+    StatusMessage problem = kSaveFailed;
     FileHandle file;
     if (dosCreate(kTmpFileName, file)) {
         const bool copied = writeMarkedCopy(catalog, file, bytesWritten);
         if (dosClose(file) && copied) {
             // A longer file could not be loaded whole at the next start.
-            if (bytesWritten <= kIniBufferSize) return nullptr;
+            if (bytesWritten <= kIniBufferSize) return kNoStatus;
             problem = kTooLarge;
         }
     }
@@ -57,8 +57,8 @@ SaveOutcome saveMarkers(Catalog& catalog) {
         catalog.renamePending = false;
     }
     uint16_t bytesWritten;
-    CountedString problem = writeTmpFile(catalog, bytesWritten);
-    if (problem) return refuse(problem);
+    const StatusMessage problem = writeTmpFile(catalog, bytesWritten);
+    if (isPending(problem)) return refuse(problem);
     // A write-behind cache may put the delete on disk before the new file's data; only
     // what has reached the disk may replace the old catalogue. The flush comes after the
     // close, which is when DOS gives the cache the file's length for its directory entry.
@@ -74,5 +74,5 @@ SaveOutcome saveMarkers(Catalog& catalog) {
         catalog.renamePending = true;
         return {true, kRenameFailed};
     }
-    return {true, nullptr};
+    return {true, kNoStatus};
 }

@@ -1,13 +1,13 @@
 // Writing the marks back into TESSARIX.INI through TESSARIX.TMP.
 #pragma once
 #include "catalog/catalog.h"
-#include "common/counted_string.h"
+#include "common/status_message.h"
 #include "platform/platform.h"
 
 // What a save did: whether the changed mark stands, and what the user must be told.
 struct SaveOutcome {
     bool saved;              // false: the change must be undone
-    CountedString message;   // nullptr when there is nothing to say
+    StatusMessage message;   // kNoStatus when there is nothing to say
 };
 
 // Renames TESSARIX.TMP to TESSARIX.INI; takes effect only when the INI is missing.

@@ -53,6 +53,20 @@ void biosSetCursorShape(uint16_t shape);        // 2000h hides the cursor
 // Waits for a key: high byte scan code, low byte character code; 0000h is Ctrl-Break.
 uint16_t biosReadKey();
 
-// Text screen cells: row 0..24, column 0..79, code page 437 character, attribute byte.
+// Text screen cells: row 0..kTextRows - 1, column 0..kTextColumns - 1, code page 437
+// character, attribute byte. The size is that of text mode 3, which the program sets.
+inline constexpr uint8_t kTextRows = 25;
+inline constexpr uint8_t kTextColumns = 80;
 void putCell(uint8_t row, uint8_t column, uint8_t character, uint8_t attribute);
 void putAttribute(uint8_t row, uint8_t column, uint8_t attribute);
+// `count` cells from `column` on along the row, left to right, in one call: each word holds
+// a cell as the text video memory does, the character in its low byte and the attribute in
+// its high byte. The run stays within the row (column + count <= 80); count 0 writes nothing.
+// Whatever cells a screen draws, it costs one call per run instead of one per cell.
+void putCells(uint8_t row, uint8_t column, const uint16_t* cells, uint8_t count);
+// `count` copies of one cell (character in the low byte, attribute in the high byte) from
+// `column` on along the row: a background, a border line, the blanks after a name.
+void fillCells(uint8_t row, uint8_t column, uint16_t cell, uint8_t count);
+// The attribute of `count` cells from `column` on along the row, their characters kept: a
+// key label lit or dimmed in one call. Within the row, as putCells.
+void putAttributes(uint8_t row, uint8_t column, uint8_t attribute, uint8_t count);

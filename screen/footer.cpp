@@ -1,7 +1,8 @@
 // The bottom border of the main frame with the genre label on the left and the count
 // of titles that pass the filter on the right.
+#include "screen/footer.h"
+
 #include "common/format_decimal.h"
-#include "screen/list_window.h"
 #include "screen/screen_attributes.h"
 #include "screen/screen_geometry.h"
 #include "screen/screen_pen.h"

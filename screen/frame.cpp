@@ -1,6 +1,7 @@
 // Framed boxes with a shadow and a bracketed title, for the main frame and the info box.
+#include "screen/frame.h"
+
 #include "screen/screen_attributes.h"
-#include "screen/screen_layout.h"
 #include "screen/screen_pen.h"
 
 namespace {

@@ -4,7 +4,6 @@
 #include "platform/platform.h"
 #include "screen/screen_attributes.h"
 #include "screen/screen_geometry.h"
-#include "screen/screen_layout.h"
 #include "screen/screen_pen.h"
 
 namespace {
@@ -38,23 +37,23 @@ struct KeyLabel {
 // In the order they stand in each row, so that a label that appears twice (the arrows) is
 // found after the one before it.
 constexpr KeyLabel kKeyLabels[] = {
-    {0, "ENTER", 0x7A, AvailStart},
-    {0, "SPACE", 0x7E, AvailMark},
-    {0, "TAB", 0x7B, AvailGenre},
-    {0, "0-9", 0x7B, AvailSearch},
-    {0, "A-Z", 0x7B, AvailSearch},
-    {0, "+-", 0x7B, AvailFoldAll},
-    {0, "\x1B\x1A", 0x7B, AvailFold},               // left and right arrow
-    {1, "\x18", 0x76, AvailUp},
-    {1, "\x19", 0x76, AvailDown},
-    {1, "BILD", 0x76, AvailPage},
-    {1, "\x18", 0x76, AvailPage | AvailUp},          // after BILD
-    {1, "\x19", 0x76, AvailPage | AvailDown},        // after BILD
-    {1, "POS1", 0x76, AvailUp},
-    {1, "ENDE", 0x76, AvailDown},
-    {1, "F1", 0x71, 0},
-    {1, "F10", 0x75, 0},
-    {1, "ESC", 0x74, 0},
+    {0, "ENTER", kStartKeyAttribute, AvailStart},
+    {0, "SPACE", kMarkKeyAttribute, AvailMark},
+    {0, "TAB", kListKeyAttribute, AvailGenre},
+    {0, "0-9", kListKeyAttribute, AvailSearch},
+    {0, "A-Z", kListKeyAttribute, AvailSearch},
+    {0, "+-", kListKeyAttribute, AvailFoldAll},
+    {0, "\x1B\x1A", kListKeyAttribute, AvailFold},  // left and right arrow
+    {1, "\x18", kMoveKeyAttribute, AvailUp},
+    {1, "\x19", kMoveKeyAttribute, AvailDown},
+    {1, "BILD", kMoveKeyAttribute, AvailPage},
+    {1, "\x18", kMoveKeyAttribute, AvailPage | AvailUp},  // after BILD
+    {1, "\x19", kMoveKeyAttribute, AvailPage | AvailDown},  // after BILD
+    {1, "POS1", kMoveKeyAttribute, AvailUp},
+    {1, "ENDE", kMoveKeyAttribute, AvailDown},
+    {1, "F1", kInfoKeyAttribute, 0},
+    {1, "F10", kDosKeyAttribute, 0},
+    {1, "ESC", kQuitKeyAttribute, 0},
 };
 constexpr uint8_t kLabelCount = sizeof kKeyLabels / sizeof kKeyLabels[0];
 
@@ -142,7 +141,6 @@ void updateKeyBar(const Catalog& catalog, const Browser& browser) {
     const uint16_t available = keyAvailability(catalog, browser);
     for (const KeyHighlight& key : kKeyHighlights.at) {
         const bool lit = (available & key.required) == key.required;
-        for (uint8_t i = 0; i < key.length; ++i)
-            putAttribute(key.row, uint8_t(key.column + i), lit ? key.litAttribute : kBackgroundAttribute);
+        putAttributes(key.row, key.column, lit ? key.litAttribute : kBackgroundAttribute, key.length);
     }
 }

@@ -1,15 +1,13 @@
 // One list row: the cursor prefix, then a title with its tree glyph and mark, a group
 // with its fold sign and title count, or the pending status message.
+#include "screen/list_rows.h"
+
 #include "common/format_decimal.h"
-#include "screen/list_window.h"
 #include "screen/screen_attributes.h"
 #include "screen/screen_geometry.h"
 #include "screen/screen_pen.h"
 
 namespace {
-
-// Star foreground by MarkerLevel 1..3: yellow, light green, light red.
-constexpr uint8_t kMarkColours[] = {0x00, 0x0E, 0x0A, 0x0C};
 
 // The four cells before the name of a grouped title, by whether the group goes on
 // below it (└ or ├), and of a group, by whether it is open ([+] or [-]).
@@ -35,8 +33,7 @@ void drawNameField(const Catalog& catalog, const CatalogEntry& entry, uint8_t wi
     putRun(' ', uint8_t(width - shown));
 }
 
-void drawRow(const Catalog& catalog, const Browser& browser, CountedString statusMessage,
-             uint8_t row) {
+void drawRow(const Catalog& catalog, const Browser& browser, StatusMessage status, uint8_t row) {
     const uint8_t position = uint8_t(browser.topRow + row);
     penAt(uint8_t(kListTop + row), kListLeft, kFrameAttribute);
     if (position > browser.visibleCount) {
@@ -44,7 +41,7 @@ void drawRow(const Catalog& catalog, const Browser& browser, CountedString statu
         return;
     }
     const bool cursor = position == browser.cursorRow;
-    const bool message = cursor && statusMessage != nullptr;
+    const bool message = cursor && isPending(status);
     const EntryNumber number = browser.visibleList[position];
     const CatalogEntry& entry = catalog.entries[number];
     const uint8_t attribute = message ? kCursorAttribute : rowAttribute(entry, cursor);
@@ -53,10 +50,11 @@ void drawRow(const Catalog& catalog, const Browser& browser, CountedString statu
 
     if (message) {
         // The entry under the cursor stays hidden until the next key removes the message.
-        pen.attribute = kMessageAttribute;
-        putCounted(statusMessage);
+        const CountedString text = statusText(status);
+        pen.attribute = kStatusAttributes[statusKind(status)];
+        putCounted(text);
         pen.attribute = kCursorAttribute;
-        putRun(' ', uint8_t(kRowTextWidth - countedLength(statusMessage)));
+        putRun(' ', uint8_t(kRowTextWidth - countedLength(text)));
         return;
     }
     uint8_t width = kNameWidth;
@@ -87,7 +85,7 @@ void drawRow(const Catalog& catalog, const Browser& browser, CountedString statu
     putChar(' ');
     if (marks != 0) {
         // The star keeps the row's background.
-        pen.attribute = uint8_t((attribute & 0xF0) | kMarkColours[marks]);
+        pen.attribute = uint8_t((attribute & 0xF0) | kMarkForegrounds[marks]);
         putChar('*');
         pen.attribute = attribute;
         putChar(' ');

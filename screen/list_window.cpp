@@ -2,6 +2,10 @@
 // the new cursor row after a move inside the window, none otherwise.
 #include "screen/list_window.h"
 
+#include "screen/footer.h"
+#include "screen/list_rows.h"
+#include "screen/scroll_bar.h"
+
 void drawList(const Catalog& catalog, const Browser& browser, StatusMessage status,
               ListWindow& window) {
     const bool scrolled = browser.topRow != window.lastDrawnTop;
@@ -10,7 +14,7 @@ void drawList(const Catalog& catalog, const Browser& browser, StatusMessage stat
         const uint8_t position = uint8_t(browser.topRow + row);
         if (scrolled ||
             (moved && (position == window.lastDrawnCursor || position == browser.cursorRow)))
-            drawRow(catalog, browser, status.text, row);
+            drawRow(catalog, browser, status, row);
     }
     window.lastDrawnCursor = browser.cursorRow;
     window.lastDrawnTop = browser.topRow;

@@ -4,7 +4,6 @@
 
 #include "browse/visible_list.h"
 #include "catalog/catalog.h"
-#include "common/counted_string.h"
 #include "common/status_message.h"
 
 // What the list window last drew, so that a turn redraws only the rows that changed.
@@ -23,16 +22,3 @@ inline void forceListRedraw(ListWindow& window) {
 // pending `status` stands in the cursor row.
 void drawList(const Catalog& catalog, const Browser& browser, StatusMessage status,
               ListWindow& window);
-
-// List row `row` (0..16, screen row 3 + row): the entry at topRow + row, or while
-// `statusMessage` is pending (not nullptr), the message in place of the cursor row.
-void drawRow(const Catalog& catalog, const Browser& browser, CountedString statusMessage,
-             uint8_t row);
-// The entry's name in exactly `width` cells at the pen, in the pen's attribute.
-void drawNameField(const Catalog& catalog, const CatalogEntry& entry, uint8_t width);
-// Column 75, rows 3..19: the frame's border line, or a track with the thumb.
-void drawScrollBar(const Browser& browser);
-// Row 20: the bottom border with the genre label and the title count.
-void drawFooter(const Catalog& catalog, const Browser& browser);
-// "[text]" on row 20 from column `start`; a text over 43 bytes shows 40 and "...".
-void drawLabel(uint8_t start, const uint8_t* text, uint8_t length);

@@ -1,12 +1,16 @@
 // Where things sit on the 80 x 25 menu screen. The main frame, the list window, the
 // footer and the key-bar rows are set here; every other position follows from them.
+// Two numbers come from below, where layers that cannot see the screen need them too:
+// the text screen's size from the platform, and the list window's height, kListRows,
+// from the browser, which pages by it.
 #pragma once
 #include <stdint.h>
 
 #include "browse/visible_list.h"
+#include "platform/platform.h"
 
-inline constexpr uint8_t kScreenWidth = 80;
-inline constexpr uint8_t kScreenHeight = 25;
+inline constexpr uint8_t kScreenWidth = kTextColumns;
+inline constexpr uint8_t kScreenHeight = kTextRows;
 
 // The key bar: the bottom rows; everything above it is shaded background.
 inline constexpr uint8_t kKeyBarRows = 2;

@@ -1,6 +1,7 @@
 // The shaded background and the main screen: key bar, main frame and INI indicator.
 #include "screen/screen_layout.h"
 
+#include "screen/frame.h"
 #include "screen/key_bar.h"
 #include "screen/screen_attributes.h"
 #include "screen/screen_geometry.h"
@@ -9,13 +10,6 @@
 namespace {
 
 constexpr CountedLiteral kMainTitle{" DOS GAMES COLLECTION "};
-
-// Colour of the indicator's letters, by IniStatus.
-constexpr uint8_t kIndicatorAttributes[] = {
-    0x1C,   // Problems: light red
-    0x1A,   // Clean: light green
-    0x1E,   // CleanWithDuplicates: yellow
-};
 
 }  // namespace
 

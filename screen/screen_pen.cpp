@@ -1,4 +1,5 @@
-// Runs of cells along the pen's row, the only way the screen code reaches putCell.
+// Runs of cells along the pen's row, the screen code's way to the screen: one platform
+// call per run.
 #include "screen/screen_pen.h"
 
 #include "common/format_decimal.h"
@@ -14,16 +15,23 @@ void penAt(uint8_t row, uint8_t column, uint8_t attribute) {
 
 namespace {
 
-// `step` 0 repeats the first byte, 1 walks the text.
-void putCells(const uint8_t* bytes, uint8_t count, uint8_t step) {
-    for (; count != 0; --count, bytes += step) putCell(pen.row, pen.column++, *bytes, pen.attribute);
-}
+// A run never leaves the row.
+void advance(uint8_t count) { pen.column = uint8_t(pen.column + count); }
 
 }  // namespace
 
-void putRun(uint8_t character, uint8_t count) { putCells(&character, count, 0); }
+void putRun(uint8_t character, uint8_t count) {
+    fillCells(pen.row, pen.column, uint16_t(pen.attribute << 8 | character), count);
+    advance(count);
+}
 
-void putText(const uint8_t* text, uint8_t length) { putCells(text, length, 1); }
+void putText(const uint8_t* text, uint8_t length) {
+    uint16_t cells[80];
+    const uint16_t attribute = uint16_t(pen.attribute << 8);
+    for (uint8_t i = 0; i < length; ++i) cells[i] = uint16_t(attribute | text[i]);
+    putCells(pen.row, pen.column, cells, length);
+    advance(length);
+}
 
 void putChar(uint8_t character) { putRun(character, 1); }
 

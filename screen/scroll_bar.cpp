@@ -1,7 +1,8 @@
 // The scroll bar in the frame's right border: the plain border while everything fits,
 // else a shaded track whose solid thumb shows the window's size and place in the list.
+#include "screen/scroll_bar.h"
+
 #include "platform/platform.h"
-#include "screen/list_window.h"
 #include "screen/screen_attributes.h"
 #include "screen/screen_geometry.h"
 

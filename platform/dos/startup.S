@@ -14,12 +14,14 @@ _start:
     // With less than 64 KB free DOS puts SP lower; then the stack would run into .bss.
     cmpl    $__stack_limit, %esp
     jb      .Lno_room
-    // DOS hands over the memory uncleared.
+    // DOS hands over the memory uncleared. Four bytes a store: the last one may run up
+    // to three bytes into the stack reserve, which nothing uses yet.
     movw    $__bss_start, %di
-    movw    $__bss_end, %cx
+    movw    $__bss_end + 3, %cx
     subw    %di, %cx
-    xorb    %al, %al
-    rep stosb
+    shrw    $2, %cx
+    xorl    %eax, %eax
+    rep stosl
     // 32-bit call: the compiled code returns with retl (it never does, though).
     calll   tessarixMain
 .Lno_room:

@@ -1,5 +1,5 @@
 // Code page 437 as the text screen shows it, and its conversion to UTF-8.
-#include "platform/host/host_machine.h"
+#include "platform/host/cp437_unicode.h"
 
 namespace host {
 

@@ -1,6 +1,6 @@
 // DOS console, process and interrupt services on the host, and the program's handlers.
 #include "platform/host/host_machine.h"
-#include "platform/host/text_screen.h"
+#include "platform/host/host_video.h"
 #include "platform/platform.h"
 
 void dosPrint(const char* dollarTerminated) {

@@ -8,7 +8,7 @@
 
 #include <utility>
 
-#include "platform/host/fault_rules.h"
+#include "platform/host/host_faults.h"
 #include "platform/host/host_machine.h"
 #include "platform/platform.h"
 

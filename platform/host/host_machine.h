@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/host/cp437_unicode.h"
 #include "platform/platform.h"
 #include "platform/scenario/fault_rules.h"
 #include "platform/scenario/key_script.h"
@@ -20,8 +21,9 @@ struct ProgramExit {
     uint8_t code;
 };
 
-inline constexpr uint8_t kScreenRows = 25;
-inline constexpr uint8_t kScreenColumns = 80;
+// The text screen the platform interface promises.
+inline constexpr uint8_t kScreenRows = kTextRows;
+inline constexpr uint8_t kScreenColumns = kTextColumns;
 inline constexpr size_t kScreenBytes = kScreenRows * kScreenColumns * 2;   // 4000
 using ScreenDump = std::array<uint8_t, kScreenBytes>;   // as at B800:0000
 
@@ -140,13 +142,7 @@ uint8_t cursorRow();
 uint8_t cursorColumn();
 const std::string& consoleOutput();
 
-// Files
-void addFault(FaultOp op, std::string_view name, uint16_t skip = 0, uint16_t count = 0,
-              uint16_t error = scenario::kDefaultFaultError);
-// Reads FAULTS.TXT rules from `path`; false (with a reason in `problem`) when the file
-// cannot be read or a line is malformed; the rules before the bad line stay added.
-bool loadFaultFile(const std::string& path, std::string* problem = nullptr);
-bool addFaultLine(std::string_view line, std::string* problem = nullptr);
+// Files (the fault rules: host_faults.h)
 uint32_t zeroByteWrites();
 DosError lastFileError();
 uint32_t openHandles();
@@ -162,12 +158,5 @@ uint32_t ctrlBreakInvocations();
 uint8_t biosBreakFlagByte();
 void setBiosBreakFlagByte(uint8_t value);
 
-// Code page 437 as the screen shows it: every byte, the glyphs of 01h-1Fh and 7Fh
-// included; 00h shows as a blank.
-extern const std::array<char32_t, 256> kCp437ToUnicode;
-std::string utf8Of(char32_t codePoint);
-// `keepConsoleControls` passes CR, LF, tab, backspace and bell through unchanged, for
-// console text; every other byte becomes its glyph.
-std::string cp437ToUtf8(std::string_view cp437, bool keepConsoleControls = false);
 
 }  // namespace host

@@ -2,7 +2,7 @@
 #include <algorithm>
 
 #include "platform/host/host_machine.h"
-#include "platform/host/text_screen.h"
+#include "platform/host/host_video.h"
 #include "platform/platform.h"
 
 namespace {

@@ -1,6 +1,7 @@
 // memcpy, memset, memmove and memcmp, which the compiler calls even in freestanding
-// code. Built with bulk memory, the builtins become the memory.copy and memory.fill
-// instructions (memory.copy allows overlap), never calls back into these routines.
+// code, and memchr, the core's byte search (common/memory_search.h). Built with bulk
+// memory, the builtins become the memory.copy and memory.fill instructions (memory.copy
+// allows overlap), never calls back into these routines.
 #include <stddef.h>
 #include <stdint.h>
 
@@ -27,6 +28,13 @@ int memcmp(const void* a, const void* b, size_t count) {
     for (size_t i = 0; i < count; ++i)
         if (x[i] != y[i]) return x[i] - y[i];
     return 0;
+}
+
+void* memchr(const void* bytes, int value, size_t count) {
+    const uint8_t* at = static_cast<const uint8_t*>(bytes);
+    for (; count != 0; --count, ++at)
+        if (*at == static_cast<uint8_t>(value)) return const_cast<uint8_t*>(at);
+    return nullptr;
 }
 
 }  // extern "C"

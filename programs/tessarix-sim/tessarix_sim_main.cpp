@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/tessarix_main.h"
+#include "platform/host/host_faults.h"
 #include "platform/host/host_machine.h"
 #include "platform/host/scenario_files.h"
 #include "platform/scenario/key_script.h"

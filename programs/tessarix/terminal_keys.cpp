@@ -81,7 +81,7 @@ uint16_t waitForKey() {
         if (kind == ERR) return kKeyEsc;   // the terminal is gone: leave the menu
         if (kind == KEY_CODE_YES && input == KEY_RESIZE) {
             erase();
-            drawFrame();
+            drawMachineScreen();
             continue;
         }
         const std::optional<uint16_t> key =

@@ -12,7 +12,7 @@ namespace {
 
 uint16_t terminalKeyWait() {
     terminal::startTerminal();
-    terminal::drawFrame();
+    terminal::drawMachineScreen();
     return terminal::waitForKey();
 }
 

@@ -104,7 +104,7 @@ void stopTerminal() {
     session.screen = nullptr;
 }
 
-void drawFrame() {
+void drawMachineScreen() {
     const host::HostMachine& m = host::machine();
     const TerminalLayout layout = terminalLayout(LINES, COLS);
     erase();

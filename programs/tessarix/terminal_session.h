@@ -12,7 +12,7 @@ bool terminalStarted();
 void stopTerminal();
 
 // Draws the machine's whole 80x25 screen and its cursor, as one frame.
-void drawFrame();
+void drawMachineScreen();
 // Waits for a key the program knows how to receive; redraws on resize meanwhile.
 uint16_t waitForKey();
 

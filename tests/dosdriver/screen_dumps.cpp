@@ -1,10 +1,11 @@
 // Writing the screen dumps straight from text memory to SCREENS.BIN.
 #include "screen_dumps.h"
 #include "dos_services.h"
+#include "platform/platform.h"
 
 namespace {
 constexpr uint16_t kTextSegment = 0xB800;
-constexpr uint16_t kScreenBytes = 4000;
+constexpr uint16_t kScreenBytes = kTextRows * kTextColumns * 2;
 }  // namespace
 
 void ScreenDumps::append(const char* fileName) {

@@ -10,8 +10,14 @@
 #include <memory>
 #include <string>
 
+#include "app/key_dispatch.h"
+#include "app/main_loop.h"
 #include "app/program.h"
+#include "app/read_key.h"
+#include "app/startup.h"
+#include "app/status_slot.h"
 #include "common/file_names.h"
+#include "platform/host/host_faults.h"
 #include "platform/host/host_machine.h"
 #include "tests/fuzz/session_checks.h"
 #include "tests/fuzz/session_input.h"

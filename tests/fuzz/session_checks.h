@@ -5,7 +5,12 @@
 #include <filesystem>
 #include <string>
 
+#include "app/key_dispatch.h"
+#include "app/main_loop.h"
 #include "app/program.h"
+#include "app/read_key.h"
+#include "app/startup.h"
+#include "app/status_slot.h"
 #include "platform/host/host_machine.h"
 
 struct SessionWatch {

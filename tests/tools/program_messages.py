@@ -5,6 +5,8 @@ A message is one of:
 - a counted literal (`CountedLiteral kName{"..."}`) anywhere in the core, except the screen's own
   furniture: screen/ draws and does not report, so a counted literal defined there (a frame
   title, say) is a message only when code outside screen/ uses it;
+- a status message (`StatusLiteral kName{StatusFailure, "..."}`), which the cursor row shows
+  wherever it is defined;
 - a text for the DOS print call (`char kName[] = "...\\r\\n$"`): the console messages of start-up.
 
 Where a text goes follows from the folder that defines it: catalog/ and diag/ write TESSARIX.LOG
@@ -38,6 +40,8 @@ STRING_LITERAL = r'"(?:[^"\\\n]|\\.)*"'
 LITERALS = rf'((?:\s*{STRING_LITERAL})+)'
 COUNTED = re.compile(rf'CountedLiteral\s+(k\w+)\s*\{{{LITERALS}\s*\}}')
 COUNTED_ANY = re.compile(r'CountedLiteral\s+(k\w+)\s*\{')
+STATUS = re.compile(rf'StatusLiteral\s+(k\w+)\s*\{{\s*\w+\s*,{LITERALS}\s*\}}')
+STATUS_ANY = re.compile(r'StatusLiteral\s+(k\w+)\s*\{')
 DOS_PRINT = re.compile(rf'char\s+(k\w+)\s*\[\s*\]\s*=\s*{LITERALS}\s*;')
 ESCAPES = {"n": 0x0A, "r": 0x0D, "t": 0x09, "0": 0x00, "\\": 0x5C, '"': 0x22, "'": 0x27}
 
@@ -161,6 +165,13 @@ def extract(root: Path) -> list[Message]:
             kind = "log" if folder in LOG_FOLDERS else "screen"
             data, escaped, raw = literal_bytes(literals, where)
             messages.append(Message(kind, name, relative, decode_for(kind, data, escaped, raw, where)))
+        status = STATUS.findall(text)
+        if len(status) != len(STATUS_ANY.findall(text)):
+            raise ExtractionError(f"{relative}: a StatusLiteral that is not built from a kind and string literals")
+        for name, literals in status:
+            where = f"{relative}: {name}"
+            data, escaped, raw = literal_bytes(literals, where)
+            messages.append(Message("screen", name, relative, decode_for("screen", data, escaped, raw, where)))
         for name, literals in DOS_PRINT.findall(text):
             data, escaped, raw = literal_bytes(literals, f"{relative}: {name}")
             if not data.endswith(b"$"):

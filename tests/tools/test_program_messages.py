@@ -42,6 +42,9 @@ class ExtractorTest(unittest.TestCase):
             ("launch/x.cpp", 'constexpr CountedLiteral kB{"gr\\x94\\xE1" "er"};', "screen", "größer"),
             ("app/x.cpp", 'constexpr char kC[] = "enth\\x84lt \\"x\\"\\r\\n$";', "console", 'enthält "x"'),
             ("catalog/sub/x.h", 'inline constexpr CountedLiteral kD{"in\\tUnterordner"};', "log", "in\tUnterordner"),
+            ("persist/x.cpp", 'constexpr StatusLiteral kE{StatusFailure, "nicht \\x81" "bernommen"};', "screen",
+             "nicht übernommen"),
+            ("screen/x.h", 'inline constexpr StatusLiteral kF{StatusFailure, "Gesperrt"};', "screen", "Gesperrt"),
         ]
         for path, definition, kind, text in cases:
             with self.subTest(definition=definition):
@@ -67,6 +70,8 @@ class ExtractorTest(unittest.TestCase):
             ("a log text in code page 437 bytes", {"catalog/load.cpp": 'constexpr CountedLiteral kBad{"gr\\x94"};'}),
             ("a screen text in UTF-8", {"persist/save.cpp": 'constexpr CountedLiteral kFail{"übernommen"};'}),
             ("a counted literal from a macro", {"persist/more.cpp": 'constexpr CountedLiteral kM{TEXT};'}),
+            ("a status message from a macro", {"launch/more.cpp": 'constexpr StatusLiteral kM{StatusFailure, TEXT};'}),
+            ("a status message in UTF-8", {"launch/more.cpp": 'constexpr StatusLiteral kM{StatusFailure, "über"};'}),
             ("a DOS print text without CR LF", {"app/start.cpp": 'constexpr char kGone[] = "Weg!$";'}),
             ("no console message", {"app/start.cpp": ""}),
             ("no log message", {"catalog/load.cpp": ""}),

@@ -68,7 +68,7 @@ protected:
     catalog_test::ParsedText parsed_;
     Browser browser_{};
     bool rowsChanged_ = false;
-    CountedString message_ = nullptr;   // the last mark command's message
+    StatusMessage message_ = kNoStatus;   // the last mark command's message
 };
 
 }  // namespace browse_test

@@ -1,6 +1,7 @@
 // Test helpers for the host machine: a scratch directory per test, file helpers, and a
 // fixture that starts each test on a fresh machine in its own empty directory.
 #pragma once
+#include <stdio.h>
 #include <stdlib.h>
 #include <unistd.h>
 
@@ -16,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/host/host_faults.h"
 #include "platform/host/host_machine.h"
 
 namespace host_test {
@@ -89,3 +91,14 @@ protected:
 };
 
 }  // namespace host_test
+
+namespace host {
+
+// A cell as a failure shows it: the character as the screen draws it, and both bytes.
+inline void PrintTo(const Cell& cell, std::ostream* out) {
+    char bytes[24];
+    snprintf(bytes, sizeof bytes, " (%02Xh in %02Xh)", cell.character, cell.attribute);
+    *out << "'" << cp437ToUtf8(std::string(1, char(cell.character))) << "'" << bytes;
+}
+
+}  // namespace host

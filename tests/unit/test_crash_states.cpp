@@ -18,7 +18,12 @@
 #include <string>
 #include <vector>
 
+#include "app/key_dispatch.h"
+#include "app/main_loop.h"
 #include "app/program.h"
+#include "app/read_key.h"
+#include "app/startup.h"
+#include "app/status_slot.h"
 #include "common/file_names.h"
 #include "persist/save_markers.h"
 #include "platform/host/host_machine.h"

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "catalog/genre_table.h"
 #include "catalog/name_conversion.h"
 
 namespace {

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/host/host_faults.h"
 #include "platform/host/host_machine.h"
 #include "platform/host/pc_key_codes.h"
 #include "platform/host/scenario_files.h"
@@ -281,6 +282,7 @@ bool callSucceeds(host::FaultOp op) {
 struct OpCase {
     const char* rule;
     host::FaultOp op;
+    friend void PrintTo(const OpCase& c, std::ostream* out) { *out << c.rule; }
 };
 
 class FaultPerOperation : public host_test::HostMachineTest,

@@ -22,9 +22,10 @@ using host_test::writeFile;
 const std::string kBom = "\xEF\xBB\xBF";
 const std::string kCannotWrite = "_RUN.BAT konnte nicht erstellt werden!";
 
-std::string messageText(CountedString message) {
-    if (message == nullptr) return "";
-    return std::string(countedText(message), countedText(message) + countedLength(message));
+std::string messageText(StatusMessage message) {
+    if (!isPending(message)) return "";
+    const CountedString text = statusText(message);
+    return std::string(countedText(text), countedText(text) + countedLength(text));
 }
 
 // What one Enter on one entry left behind.
@@ -181,7 +182,7 @@ TEST_F(LaunchScript, TheMenuGoesOnAfterAFailureAndEnterTriesAgain) {
     size_t next = 0;
     host::machine().keySource = [&] {
         if (next == 3) {
-            messageAtSecondEnter = messageText(program->status.text);
+            messageAtSecondEnter = messageText(program->status);
             scriptGoneThen = !fileExists("_RUN.BAT");
         }
         return next < 4 ? keys[next++] : kKeyEsc;

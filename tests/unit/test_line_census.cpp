@@ -4,7 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "catalog/ini_load.h"
+#include "catalog/catalog.h"
+#include "catalog/line_census.h"
 
 namespace {
 

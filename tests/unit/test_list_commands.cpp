@@ -256,7 +256,7 @@ TEST_F(ListCommands, MarkOnAGroupDoesNothing) {
     mark();
     EXPECT_EQ(catalog().markerLevels[1], 0);
     EXPECT_FALSE(redrawForced());
-    EXPECT_EQ(message_, nullptr);
+    EXPECT_FALSE(isPending(message_));
 }
 
 TEST_F(ListCommands, MarkCyclesThroughThreeLevelsSavingEachAtOnce) {
@@ -270,7 +270,7 @@ TEST_F(ListCommands, MarkCyclesThroughThreeLevelsSavingEachAtOnce) {
         EXPECT_EQ(catalog().markerLevels[entryNamed("A")], level);
         EXPECT_EQ(host_test::readFile("TESSARIX.INI"),
                   "[+G]\r\n[A]" + std::string(level, '!') + "\r\nA.EXE\r\n[-]\r\n");
-        EXPECT_EQ(message_, nullptr);
+        EXPECT_FALSE(isPending(message_));
         EXPECT_TRUE(redrawForced());
         drawn();
     }
@@ -285,9 +285,10 @@ TEST_F(ListCommands, MarkIsUndoneWhenTheSaveIsRefused) {
         mark();
         EXPECT_EQ(catalog().markerLevels[1], before) << header;
         EXPECT_TRUE(redrawForced()) << header;
-        ASSERT_NE(message_, nullptr) << header;
-        EXPECT_EQ(std::string(countedText(message_),
-                              countedText(message_) + countedLength(message_)),
+        ASSERT_TRUE(isPending(message_)) << header;
+        EXPECT_EQ(statusKind(message_), StatusFailure) << header;
+        const CountedString text = statusText(message_);
+        EXPECT_EQ(std::string(countedText(text), countedText(text) + countedLength(text)),
                   "INI gr\x94\xE1" "er als 32 KB - Marker werden nicht gespeichert!");
         EXPECT_FALSE(host_test::fileExists("TESSARIX.TMP")) << header;
         EXPECT_FALSE(host_test::fileExists("TESSARIX.INI")) << header;

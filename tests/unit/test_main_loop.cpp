@@ -15,7 +15,7 @@ namespace {
 using program_test::exitCodeOf;
 
 constexpr uint16_t kUpE0 = 0x48E0;
-constexpr CountedLiteral kMessage{"Speichern fehlgeschlagen"};
+constexpr StatusLiteral kMessage{StatusFailure, "Speichern fehlgeschlagen"};
 
 class MainLoop : public host_test::HostMachineTest {
 protected:
@@ -89,14 +89,14 @@ TEST_F(MainLoop, CtrlBreakClearsTheBiosFlagAndIsOtherwiseIgnored) {
 TEST_F(MainLoop, KeyClearsThePendingMessageAndStillActs) {
     setStatusMessage(*program_, kMessage);
     EXPECT_EQ(loop({kKeyDown}), 2);
-    EXPECT_EQ(program_->status.text, nullptr);
+    EXPECT_FALSE(isPending(program_->status));
     EXPECT_EQ(program_->browser.cursorRow, 2);
 }
 
 TEST_F(MainLoop, IgnoredKeyAlsoClearsTheMessage) {
     setStatusMessage(*program_, kMessage);
     EXPECT_EQ(loop({0x3C00}), 2);
-    EXPECT_EQ(program_->status.text, nullptr);
+    EXPECT_FALSE(isPending(program_->status));
     EXPECT_EQ(program_->browser.cursorRow, 1);
 }
 

@@ -13,6 +13,7 @@
 
 #include "catalog/ini_load.h"
 #include "persist/save_markers.h"
+#include "platform/host/host_faults.h"
 #include "platform/host/host_machine.h"
 #include "tests/unit/catalog_test_support.h"
 #include "tests/unit/program_test_support.h"
@@ -31,9 +32,10 @@ const std::string kTooLarge = "INI gr\x94\xE1" "er als 32 KB - Marker werden nic
 const std::string kIni = "TESSARIX.INI";
 const std::string kTmp = "TESSARIX.TMP";
 
-std::string messageText(CountedString message) {
-    if (message == nullptr) return "";
-    return std::string(countedText(message), countedText(message) + countedLength(message));
+std::string messageText(StatusMessage message) {
+    if (!isPending(message)) return "";
+    const CountedString text = statusText(message);
+    return std::string(countedText(text), countedText(text) + countedLength(text));
 }
 
 // New levels by EntryNumber, set after loading.

@@ -10,7 +10,7 @@ namespace {
 
 using screen_test::ScreenTest;
 
-constexpr CountedLiteral kMessage{"Marker konnten nicht gespeichert werden!"};
+constexpr StatusLiteral kMessage{StatusFailure, "Marker konnten nicht gespeichert werden!"};
 
 // A name of `length` characters that shows where it was cut: "ABCDEFGHIJABC...".
 std::string nameOf(unsigned length) {
@@ -167,8 +167,8 @@ TEST_F(ListRows, StatusMessageTakesTheWholeCursorRow) {
         EXPECT_EQ(listRow(uint8_t(cursor - 1), 7), cursor == 1 ? " \u25BA Eins" : " \u25BA [+] ");
     }
 
-    constexpr CountedLiteral kLongest{"Diese Meldung ist genau siebenundsechzig Zeichen lang, bis zum Ende"};
-    static_assert(kLongest.bytes[0] == 67);
+    constexpr StatusLiteral kLongest{StatusFailure, "Diese Meldung ist genau siebenundsechzig Zeichen lang, bis zum Ende"};
+    static_assert(kLongest.bytes[1] == 67);
     setStatusMessage(*program_, kLongest);
     drawTurn();
     EXPECT_EQ(listRow(1), " \u25BA Diese Meldung ist genau siebenundsechzig Zeichen lang, bis zum Ende");

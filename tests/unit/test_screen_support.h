@@ -7,8 +7,14 @@
 #include <memory>
 #include <string>
 
+#include "screen/footer.h"
+#include "screen/frame.h"
+#include "screen/info_box.h"
+#include "screen/key_bar.h"
+#include "screen/list_rows.h"
 #include "screen/list_window.h"
 #include "screen/screen_layout.h"
+#include "screen/scroll_bar.h"
 #include "tests/unit/catalog_test_support.h"
 #include "tests/unit/host_test_support.h"
 #include "tests/unit/program_test_support.h"

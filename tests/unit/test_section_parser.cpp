@@ -75,6 +75,7 @@ struct GrammarCase {
     std::string ini;
     std::vector<EntrySummary> entries;
     std::vector<LogLine> log;
+    friend void PrintTo(const GrammarCase& c, std::ostream* out) { *out << c.what; }
 };
 
 class SectionGrammarTest : public CatalogTest, public ::testing::WithParamInterface<GrammarCase> {};
@@ -88,12 +89,10 @@ TEST_P(SectionGrammarTest, EntriesAndLog) {
     EXPECT_EQ(parsed.catalog->nameStoreFree, storedBytes(*parsed.catalog)) << "dropped text left in the store";
 }
 
+// Every case of this file is named by its `what`: the test list and a failure say what the
+// case is about.
 template <typename Case>
-std::string caseNumber(const ::testing::TestParamInfo<Case>& info) {
-    return "case" + std::to_string(info.index);
-}
-
-std::string caseName(const ::testing::TestParamInfo<GrammarCase>& info) {
+std::string caseName(const ::testing::TestParamInfo<Case>& info) {
     std::string name;
     for (const char* p = info.param.what; *p; ++p)
         if (std::isalnum(static_cast<unsigned char>(*p))) name += *p;
@@ -206,7 +205,7 @@ INSTANTIATE_TEST_SUITE_P(
         GrammarCase{"a control character before a header or a command",
                     iniLines({"\x01" "echo x", "\x01[A]"}), {title("A")}, {}},
         GrammarCase{"a closing bracket alone is content", iniLines({"]"}), {}, {{1, msg::Before}}}),
-    caseName);
+    caseName<GrammarCase>);
 
 // ---- Bodies ----
 
@@ -215,6 +214,7 @@ struct BodyCase {
     std::string ini;
     EntryNumber entry;
     std::string body;
+    friend void PrintTo(const BodyCase& c, std::ostream* out) { *out << c.what; }
 };
 
 class BodyTest : public CatalogTest, public ::testing::WithParamInterface<BodyCase> {};
@@ -244,7 +244,7 @@ INSTANTIATE_TEST_SUITE_P(
         BodyCase{"a command behind a BOM is in the body", iniLines({"[A]", kBom + "echo a"}), 1,
                  kBom + "echo a\r\n"},
         BodyCase{"a group has no body", iniLines({"[+G]", "echo a"}), 1, ""}),
-    caseNumber<BodyCase>);
+    caseName<BodyCase>);
 
 class BodyPositionTest : public CatalogTest {};
 
@@ -304,6 +304,7 @@ struct LongLineCase {
     const char* what;
     std::string line;   // the body line, with its line end when it has one
     std::vector<const char*> messages;   // on that line, line 2
+    friend void PrintTo(const LongLineCase& c, std::ostream* out) { *out << c.what; }
 };
 
 class LongLineTest : public CatalogTest, public ::testing::WithParamInterface<LongLineCase> {};
@@ -332,7 +333,7 @@ INSTANTIATE_TEST_SUITE_P(
         LongLineCase{"a BOM before the command does not count", kBom + command(127) + "\r\n", {msg::Bom}},
         LongLineCase{"blanks with a BOM behind them do not count", "  " + kBom + command(127) + "\r\n", {msg::Bom}},
         LongLineCase{"a BOM before 128 bytes", kBom + command(128) + "\r\n", {msg::Bom, msg::LongLine}}),
-    caseNumber<LongLineCase>);
+    caseName<LongLineCase>);
 
 TEST_F(LongLineTest, OnlyBodyCommandsAreMeasured) {
     const ParsedText parsed =
@@ -478,6 +479,7 @@ TEST_F(CatalogLimitsTest, AGenreWithoutRoomToGrowIsDropped) {
 struct Corruption {
     const char* what;
     void (*apply)(Catalog&);
+    friend void PrintTo(const Corruption& c, std::ostream* out) { *out << c.what; }
 };
 
 class InvariantCheckerTest : public CatalogTest, public ::testing::WithParamInterface<Corruption> {
@@ -523,6 +525,6 @@ INSTANTIATE_TEST_SUITE_P(
         Corruption{"hasGroups not set", [](Catalog& c) { c.hasGroups = false; }},
         Corruption{"name outside the store", [](Catalog& c) { c.entries[1].nameOffset = kNameStoreSize - 1; }},
         Corruption{"bodyStart not after a header", [](Catalog& c) { c.entries[1].bodyStart = 1; }}),
-    caseNumber<Corruption>);
+    caseName<Corruption>);
 
 }  // namespace

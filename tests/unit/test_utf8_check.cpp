@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "catalog/ini_load.h"
+#include "catalog/line_census.h"
 #include "catalog/utf8_check.h"
 #include "tests/unit/catalog_test_support.h"
 

@@ -269,26 +269,32 @@ int16Hook:
     popw    %ds
     iretw
 
-// INT 21h: count the writes (AH=40h) and keep their sizes; note the caller's segment.
+// INT 21h: note the caller's segment (a program that ends before its first key wait or
+// write is still found), count the writes (AH=40h) and keep their sizes.
 int21Hook:
-    cmpb    $0x40, %ah
-    jne     1f
     pushw   %ds
     pushw   %bx
     pushw   %cs
     popw    %ds
     movw    %sp, %bx
     movw    %ss:6(%bx), %bx          // the caller's CS
+    pushw   %ax
+    movw    %cs, %ax
+    cmpw    %ax, %bx                 // the probe's own calls do not count
+    popw    %ax
+    je      2f
     movw    %bx, programSegment
+    cmpb    $0x40, %ah
+    jne     2f
     movw    writeCount, %bx
     cmpw    $MAX_WRITES, %bx
-    jae     2f
+    jae     1f
     shlw    $1, %bx
     movw    %cx, writeSizes(%bx)
-2:  incw    writeCount
-    popw    %bx
+1:  incw    writeCount
+2:  popw    %bx
     popw    %ds
-1:  ljmpw   *%cs:oldInt21
+    ljmpw   *%cs:oldInt21
 
     .set PATTERN, 0x5AA5
     .set MAX_WAITS, 64

@@ -22,8 +22,12 @@ ROOT = HERE.parent.parent
 PIT_HZ = 1193182
 REPEATS = 3
 
-# The INIs: the maximal one (as large as the program reads whole, 128 titles) and smaller ones.
-SIZES = [("1 KB", 1024, 4), ("4 KB", 4096, 16), ("16 KB", 16384, 64), ("maximal", 32760, 128)]
+# The INIs: the maximal one (as large as the program reads whole, 128 titles) and smaller ones;
+# size 0 is make_ini.py's collection, the maximal INI as a real collection has it (groups,
+# genres, umlauts), on which start-up and the keys are judged.
+SIZES = [("1 KB", 1024, 4), ("4 KB", 4096, 16), ("16 KB", 16384, 64), ("maximal", 32760, 128),
+         ("maximal collection", 0, 128)]
+COLLECTION_TAG = "CO"
 
 ESC, DOWN, PGDN, TAB, SPACE = 0x011B, 0x50E0, 0x51E0, 0x0F09, 0x3920
 LIST_ROWS = 17
@@ -88,7 +92,17 @@ def static_stack_depth(build):
 
 
 def make_ini(size, entries, path):
-    subprocess.run([sys.executable, str(HERE / "make_ini.py"), str(size), str(entries), str(path)], check=True)
+    arguments = ["--collection", str(path)] if size == 0 else [str(size), str(entries), str(path)]
+    subprocess.run([sys.executable, str(HERE / "make_ini.py"), *arguments], check=True)
+
+
+def size_tag(size):
+    return COLLECTION_TAG if size == 0 else f"{size // 1024:02d}" if size < 32760 else "MX"
+
+
+def scenario_inis():
+    """The scenarios' INIs, those that make the program write its log included."""
+    return sorted((ROOT / "tests/scenarios").glob("*/in/TESSARIX.INI"))
 
 
 def probe_in(program, tail, keys, stack_floor):
@@ -123,12 +137,12 @@ def dos_runs(build, work, bss_end):
     tree.mkdir(parents=True)
     for name in ("TESSARIX.COM",):
         shutil.copy(build / name, tree / name)
-    for name in ("PROBE.COM", "COUNTLF.COM", "WRITES.COM"):
+    for name in ("PROBE.COM", "COUNTLF.COM", "WRITES.COM", "STARTUP.COM"):
         shutil.copy(build / "tools/bench" / name, tree / name)
     runs = {}   # directory -> PROBE.IN contents
 
     for label, size, entries in SIZES:
-        tag = f"{size // 1024:02d}" if size < 32760 else "MX"
+        tag = size_tag(size)
         start_dir, base_dir = f"S{tag}", f"B{tag}"
         for d in (start_dir, base_dir):
             (tree / d).mkdir()
@@ -136,10 +150,20 @@ def dos_runs(build, work, bss_end):
         runs[start_dir] = probe_in("C:\\TESSARIX.COM", "", [ESC], bss_end)
         runs[base_dir] = probe_in("C:\\COUNTLF.COM", " TESSARIX.INI", [], 0)
     (tree / "KEYS").mkdir()
-    make_ini(32760, 128, tree / "KEYS" / "ORIG.INI")
+    make_ini(0, 128, tree / "KEYS" / "ORIG.INI")
     runs["KEYS"] = probe_in("C:\\TESSARIX.COM", "", KEYS, bss_end)
     (tree / "WRITES").mkdir()
     runs["WRITES"] = probe_in("C:\\WRITES.COM", "", [], 0)
+    (tree / "CALLS").mkdir()
+    make_ini(0, 128, tree / "CALLS" / "ORIG.INI")
+    runs["CALLS"] = probe_in("C:\\STARTUP.COM", "", [ESC], 0)
+    # The stack: start-up and Esc on every scenario's INI, once each.
+    stack_runs = {}
+    for n, ini in enumerate(scenario_inis()):
+        directory = f"T{n:03d}"
+        (tree / directory).mkdir()
+        shutil.copy(ini, tree / directory / "ORIG.INI")
+        stack_runs[directory] = probe_in("C:\\TESSARIX.COM", "", [ESC], bss_end)
 
     batch = ["@echo off"]
     for repeat in range(1, REPEATS + 1):
@@ -147,12 +171,15 @@ def dos_runs(build, work, bss_end):
             batch.append(f"cd \\{directory}")
             if directory == "WRITES":
                 batch.append("copy \\KEYS\\WRITES.BIN WRITES.BIN > NUL")
+                batch.append("copy \\KEYS\\ORIG.INI SAVE.INI > NUL")
             else:
                 batch.append("copy ORIG.INI TESSARIX.INI > NUL")
             batch += ["C:\\PROBE.COM", f"copy PROBE.OUT RUN{repeat}.OUT > NUL"]
+    for directory in stack_runs:
+        batch += [f"cd \\{directory}", "copy ORIG.INI TESSARIX.INI > NUL", "C:\\PROBE.COM"]
     batch.append("cd \\")
     (tree / "RUN.BAT").write_bytes(("\r\n".join(batch) + "\r\n").encode())
-    for directory, contents in runs.items():
+    for directory, contents in {**runs, **stack_runs}.items():
         (tree / directory / "PROBE.IN").write_bytes(contents)
 
     config = work / "bench.conf"
@@ -183,15 +210,23 @@ def dos_runs(build, work, bss_end):
         if (tree / directory / "TESSARIX.LOG").exists():
             sys.exit(f"bench: {directory}: the program wrote TESSARIX.LOG; the INI must be valid")
         results[directory] = outs
-    return results
+    stack = []
+    for directory in stack_runs:
+        path = tree / directory / "PROBE.OUT"
+        if not path.exists():
+            sys.exit(f"bench: {path} missing; see {work / 'dosbox.log'}")
+        out = read_probe_out(path)
+        if out["lowest"]:
+            stack.append((0x10000 - out["lowest"], (tree / directory / "TESSARIX.LOG").exists()))
+    return results, stack
 
 
-def callgrind_parts(build, work, ini_size, entries, keys):
+def callgrind_parts(build, work, keys):
     """Instruction counts of the host build's parts, and the cells written after each key."""
     run_dir = work / "host"
     shutil.rmtree(run_dir, ignore_errors=True)
     run_dir.mkdir(parents=True)
-    make_ini(ini_size, entries, run_dir / "TESSARIX.INI")
+    make_ini(0, 128, run_dir / "TESSARIX.INI")
     out = run_dir / "cg.out"
     subprocess.run(["valgrind", "--tool=callgrind", f"--callgrind-out-file={out}",
                     str(build / "tools/bench/tessarix-bench"), str(run_dir), *[f"{k:04X}" for k in keys]],
@@ -205,9 +240,9 @@ def callgrind_parts(build, work, ini_size, entries, keys):
         parts.append((name, int(re.search(r"^summary: (\d+)$", text, re.M).group(1))))
     last = (run_dir / "cg.out").read_text()
     parts.append(("end", int(re.search(r"^summary: (\d+)$", last, re.M).group(1))))
-    lines = (run_dir / "CELLS.TXT").read_text().split()
-    cells = [int(x) for x in lines[4:]]
-    return parts, cells
+    lines = (run_dir / "CELLS.TXT").read_text().split("\n")
+    pairs = [line.split() for line in lines[2:] if line.strip()]
+    return parts, [int(p[0]) for p in pairs], [int(p[1]) for p in pairs]
 
 
 # The web page's figures come from the ctest web_page, not from this script: kept as they stand.
@@ -235,22 +270,25 @@ def main():
     budgets = {name: int(re.search(name + r"\s*=\s*(\d+)", script).group(1))
                for name in ("COM_SIZE_BUDGET", "SEGMENT_SPARE_BUDGET")}
 
-    dos = dos_runs(build, work, symbols["__bss_end"])
+    dos, stack = dos_runs(build, work, symbols["__bss_end"])
 
     rows = []
     for label, size, entries in SIZES:
-        tag = f"{size // 1024:02d}" if size < 32760 else "MX"
+        tag = size_tag(size)
         start = median([ms(o["waits"][0] - o["start"]) for o in dos[f"S{tag}"]])
         base = median([ms(o["end"] - o["start"]) for o in dos[f"B{tag}"]])
-        rows.append((f"{label} ({size:,} bytes, {entries} titles)", start, base))
+        rows.append((f"{label} ({size or 32760:,} bytes, {entries} entries)", start, base))
+    collection_start, collection_base = rows[-1][1], rows[-1][2]
+    calls_ms = median([ms(o["waits"][0] - o["start"]) for o in dos["CALLS"]])
     key_runs = dos["KEYS"]
     key_ms = {name: median([ms(o["waits"][i + 1] - o["waits"][i]) for o in key_runs]) for name, i in MEASURED}
     space_writes = key_runs[0]["writes"][SPACE_INDEX + 1] - key_runs[0]["writes"][SPACE_INDEX]
     writes_ms = median([ms(o["end"] - o["start"]) for o in dos["WRITES"]])
-    deepest = max(0x10000 - o["lowest"] for name in dos if name.startswith("S") or name == "KEYS"
-                  for o in dos[name] if o["lowest"])
+    space_ms = key_ms[MEASURED[-1][0]]
+    deepest = max(depth for depth, _ in stack)
+    deepest_logging = max((depth for depth, logged in stack if logged), default=0)
 
-    parts, cells = callgrind_parts(build, work, 32760, 128, KEYS)
+    parts, cells, changed = callgrind_parts(build, work, KEYS)
     named = dict(parts[:4])
     waits = [count for name, count in parts if name == "wait"]
     host_startup = named["before load"] + named["load"] + waits[0]
@@ -268,7 +306,12 @@ def main():
         "the median shown. Our probe (`tools/bench/probe.S`) starts the program, hands it the keys through",
         "INT 16h and reads the timer (BIOS ticks and the PIT, 0.84 µs steps) at the start and at every key",
         "wait. The baseline (`tools/bench/count_lines.S`, its loop compiled as TESSARIX.COM is) runs in the",
-        "same boot on the same file.",
+        "same boot on the same file: open, one read, count the line ends; no buffer clear.",
+        "",
+        "The maximal collection is `tools/bench/make_ini.py --collection`: the largest INI a real collection",
+        "gives (32,760 bytes, 8 groups of 7 titles and 64 titles outside them, about 1,200 lines, 16 genres,",
+        "long German names with umlauts and ß, bodies of several commands, marks). Start-up and the keys",
+        "are judged on it.",
         "",
         "| start-up, to the first key wait | TESSARIX.COM | baseline: open, read, count line ends | ratio |",
         "|---|---:|---:|---:|",
@@ -277,16 +320,30 @@ def main():
         md.append(f"| {label} | {start:.1f} ms | {base:.1f} ms | {start / base:.1f} × |")
     md += [
         "",
-        "| key, on the maximal INI | time to the next key wait |",
-        "|---|---:|",
+        f"Start-up on the maximal collection takes {collection_start / collection_base:.2f} times the plain read "
+        "(goal: at most 3.0).",
+        f"Its DOS and BIOS calls alone: `tools/bench/startup_calls.S` issues the same calls with the same sizes",
+        f"in {calls_ms:.1f} ms, so {collection_start - calls_ms:.1f} ms of the {collection_start:.1f} ms "
+        f"({100 * (collection_start - calls_ms) / collection_start:.1f} %) are the program's own.",
+        "",
+        "| key, on the maximal collection | time to the next key wait | cells written | cells that change |",
+        "|---|---:|---:|---:|",
     ]
-    for name, _ in MEASURED:
-        md.append(f"| {name} | {key_ms[name]:.1f} ms |")
+    for name, i in MEASURED:
+        md.append(f"| {name} | {key_ms[name]:.1f} ms | {cells[i + 1]:,} | {changed[i + 1]:,} |")
     md += [
         "",
-        f"Space beside its baseline: the save issues {space_writes} DOS writes; `tools/bench/issue_writes.S`",
-        f"issues the same writes (same sizes, into a new file) in {writes_ms:.1f} ms, the program's whole Space",
-        f"takes {key_ms[MEASURED[-1][0]]:.1f} ms, so {key_ms[MEASURED[-1][0]] - writes_ms:.1f} ms are the program's own share.",
+        "Cells written come from the host build (below); cells that change are the least any drawing",
+        "must write: those whose character or attribute differs from what the screen showed. The cells",
+        "written are what the screen's own rules call for in a turn: the two rows a cursor move touches,",
+        "or all 17 after a scroll or a change of what they show (a mark, a new filter); the 17 cells of",
+        "the scroll bar; the bottom border with its labels; the attributes of the 47 key-label cells.",
+        "Each run of them is one platform call (`putCells`, `putAttributes`).",
+        "",
+        f"Space beside its stand-in: the save issues {space_writes} DOS writes; `tools/bench/issue_writes.S`",
+        f"issues the save's DOS calls (create, the same writes with the same sizes, close, flush, delete,",
+        f"flush, rename) on files of its own in {writes_ms:.1f} ms, the program's whole Space",
+        f"takes {space_ms:.1f} ms, so {space_ms - writes_ms:.1f} ms are the program's own share (goal: at most 6).",
         "",
         "## Size and stack",
         "",
@@ -296,12 +353,13 @@ def main():
         f"| segment to spare above the stack reserve | {spare:,} bytes | at least {budgets['SEGMENT_SPARE_BUDGET']:,} | at least 4,096 |",
         f"| stack reserve | {symbols['STACK_RESERVE']:,} bytes | | |",
         f"| deepest stack, static (stack_depth.py) | {static_depth} bytes | | |",
-        f"| deepest stack, measured in DOSBox (fill pattern, interrupts included) | {deepest} bytes | | |",
+        f"| deepest stack, measured in DOSBox over the {len(stack)} scenarios' INIs (fill pattern, interrupts included) | {deepest} bytes | | |",
+        f"| the same, only the INIs that make the program write its log | {deepest_logging} bytes | | |",
         "",
         "## Host build under callgrind",
         "",
         "Instruction counts (valgrind's callgrind) of `tools/bench/tessarix-bench`, the host build, on the",
-        "maximal INI, and the screen cells each part writes.",
+        "maximal collection, and the screen cells each part writes.",
         "",
         "| part | instructions | per INI byte | cells written |",
         "|---|---:|---:|---:|",

@@ -1,4 +1,5 @@
-// The simulated text screen's own routines, shared by the console and the video calls.
+// The simulated text screen's own routines beyond the platform calls, shared by the console
+// and the video calls.
 #pragma once
 #include <stdint.h>
 

@@ -1,6 +1,6 @@
 // Fault rules on the host: adding them, reading FAULTS.TXT through the shared reader, and
 // matching file calls against them.
-#include "platform/host/fault_rules.h"
+#include "platform/host/host_faults.h"
 
 #include <fstream>
 #include <iterator>

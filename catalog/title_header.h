@@ -1,0 +1,9 @@
+// Title headers: "[" name [";" genre] "]" marks.
+#pragma once
+#include <stdint.h>
+
+#include "catalog/section_cursor.h"
+
+// Fills the entry just counted from the header content [start, end), the bytes between the
+// opening "[" and the closing "]".
+void readTitleHeader(SectionCursor& cursor, uint16_t start, uint16_t end, uint8_t marks);
