@@ -14,9 +14,10 @@ if [ "${1:-}" != "--menu" ]; then
   # llvm-14: llvm-link and opt for the whole-program build of TESSARIX.COM;
   # console-data and python3-pil: the README's screenshot; tmux: the terminal menu's test;
   # groff-base: the lint of the manual pages; lld-14 (wasm-ld) and binaryen (wasm-opt): the web
-  # page's module; chromium: the page's test.
+  # page's module; wasi-libc and the wasm32 libc++: the page's scan module; chromium: the page's test.
   packages+=(clang llvm-14 libclang-rt-14-dev libgtest-dev dosbox python3 binutils
-             console-data python3-pil tmux groff-base lld-14 binaryen chromium)
+             console-data python3-pil tmux groff-base lld-14 binaryen chromium
+             wasi-libc libc++-14-dev-wasm32 libc++abi-14-dev-wasm32 libclang-rt-14-dev-wasm32)
 fi
 # valgrind: the host benchmark runs under callgrind and marks its parts with callgrind.h.
 if [ "${1:-}" = "--bench" ]; then packages+=(valgrind); fi

@@ -31,7 +31,7 @@ def main(argv: list[str]) -> int:
             "chromium": chromium,
             "screenshot": {"files": {"TESSARIX.INI": base64.b64encode((ROOT / "examples" / "TESSARIX.INI").read_bytes())
                                      .decode("ascii")},
-                           "keys": [int(key, 16) for key in keys[:-1]], "viewport": {"width": 1130, "height": 470},
+                           "keys": [int(key, 16) for key in keys[:-1]], "viewport": {"width": 1130, "height": 500},
                            "out": str(out)},
             "summary": str(Path(work) / "summary.json"),
         }

@@ -1,14 +1,15 @@
 #!/usr/bin/python3
 """Writes the page's generated scripts: core.js (the module's bytes and the example
-catalogue, as scripts a page opened from file:// may load, where it may fetch nothing)
-and font.js (the code page 437 8x16 font, 9 pixels wide as on a VGA card).
+catalogue, as scripts a page opened from file:// may load, where it may fetch nothing),
+scan.js (the scan module's bytes, the same way) and font.js (the code page 437 8x16 font,
+9 pixels wide as on a VGA card).
 
 The glyphs come from tools/screenshot.py's reading of Debian's console-data font, so the
 page draws exactly what that tool draws: the ninth column repeats the eighth for the
 line-graphics bytes C0h-DFh and is blank otherwise. Each glyph row is two bytes, the
 first the eight left pixels (bit 7 leftmost), the second the ninth pixel in bit 7.
 
-usage: make_assets.py --wasm TESSARIX.WASM --example INI [--font PSF.GZ] OUTDIR
+usage: make_assets.py --wasm TESSARIX.WASM --scan-wasm SCAN.WASM --example INI [--font PSF.GZ] OUTDIR
 """
 from __future__ import annotations
 
@@ -43,6 +44,7 @@ def script(assignments: dict[str, str]) -> str:
 def main(argv: list[str]) -> int:
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--wasm", type=Path, required=True)
+    parser.add_argument("--scan-wasm", type=Path, required=True)
     parser.add_argument("--example", type=Path, required=True)
     parser.add_argument("--font", type=Path, default=screenshot.DEFAULT_FONT)
     parser.add_argument("out", type=Path)
@@ -54,6 +56,7 @@ def main(argv: list[str]) -> int:
         "TESSARIX_CORE": encode(args.wasm.read_bytes()),
         "TESSARIX_EXAMPLE": encode(args.example.read_bytes()),
     }))
+    (args.out / "scan.js").write_text(script({"TESSARIX_SCAN": encode(args.scan_wasm.read_bytes())}))
     (args.out / "font.js").write_text(script({
         "TESSARIX_FONT": encode(nine_column_font(args.font)),
         # What each code page 437 byte shows, for turning typed characters into bytes.

@@ -12,10 +12,11 @@
 
 #include "programs/tessarix-scan/catalog_draft.h"
 #include "programs/tessarix-scan/catalog_update.h"
+#include "programs/tessarix-scan/dos_path.h"
 #include "programs/tessarix-scan/game_folders.h"
 #include "programs/tessarix-scan/listing_walk.h"
 #include "programs/tessarix-scan/safe_write.h"
-#include "programs/tool-common/dos_names.h"
+#include "programs/tessarix-scan/scan_report.h"
 
 namespace {
 
@@ -49,34 +50,6 @@ struct Options {
     bool rename = false;
     bool all = false;
 };
-
-// "D:\GAMES" or "D:": a drive letter and a path of DOS names.
-bool readDosPath(const char* text, DosPlace& place) {
-    const std::string path(text);
-    if (path.size() < 2 || path[1] != ':' || dosCapitals(path.substr(0, 1))[0] < 'A' ||
-        dosCapitals(path.substr(0, 1))[0] > 'Z')
-        return false;
-    place.drive = dosCapitals(path.substr(0, 1))[0];
-    size_t at = 2;
-    while (at < path.size()) {
-        if (path[at] == '\\') {
-            ++at;
-            continue;
-        }
-        size_t end = path.find('\\', at);
-        if (end == std::string::npos) end = path.size();
-        const std::string part = path.substr(at, end - at);
-        if (!whyNotDosName(part).empty()) return false;
-        place.folder.push_back(dosCapitals(part));
-        at = end;
-    }
-    return true;
-}
-
-void say(const char* what, const std::vector<LeftOut>& folders) {
-    for (const LeftOut& folder : folders)
-        fprintf(stderr, "tessarix-scan: %s %s: %s\n", what, folder.folder.c_str(), folder.why.c_str());
-}
 
 bool exists(const char* path) {
     std::ifstream file(path, std::ios::binary);
@@ -181,10 +154,7 @@ int main(int argc, char** argv) {
                     options.update, gone.lineNumber, dosFolderText(gone.folder).c_str(), root);
     }
     const Draft draft = draftCatalog(games, place, options.update ? existing.start : DraftStart{});
-    say("left out", scan.leftOut);
-    say("left out", draft.leftOut);
-    say("to check", scan.toCheck);
-    say("to check", draft.toCheck);
+    fputs(scanReport(scan, draft).c_str(), stderr);
 
     if (options.update && draft.sections == 0) {
         if (draft.leftOut.empty())

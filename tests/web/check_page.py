@@ -8,30 +8,43 @@ count, the files (FAULTS.TXT is taken by the page as by DRIVER.COM; a scenario w
 control file the runners refuse must be refused with the same reason). Then: one screen's
 canvas pixels against tools/screenshot.py's drawing of the same cells; an INI opened
 through the file picker, one Space, the download button, against the DOS run's INI; no
-request beyond the page's own files; an INI dropped on the page. Prints the start-up time
-on the maximal INI.
+request beyond the page's own files; an INI dropped on the page. The games folder of
+tessarix-scan's own test drafted in the page, through tessarix.scan with the tool's
+options and through the folder picker, and a folder dropped on the page served by a web
+server, against the tool's standard output and standard error on that folder, byte for
+byte; the draft started in the menu; a folder dropped on the page opened from file://,
+which Chromium does not let it read, answered with the way that works. Prints the start-up
+time on the maximal INI.
 
 usage: check_page.py --page INDEX.HTML --dos-runs DIR --keys-tool SCENARIO-KEYS
-                     --chromium CHROMIUM --work DIR [--scenarios DIR] [NAME ...]
+                     --scan-tool TESSARIX-SCAN --chromium CHROMIUM --work DIR
+                     [--scenarios DIR] [NAME ...]
 """
 from __future__ import annotations
 
 import argparse
 import base64
+import functools
+import http.server
 import json
+import os
+import shutil
 import subprocess
 import sys
 import tempfile
+import threading
 from pathlib import Path
 
 sys.dont_write_bytecode = True  # keep the source folder clean
 ROOT = Path(__file__).resolve().parents[2]
 sys.path.insert(0, str(ROOT / "tests" / "dosdriver"))
 sys.path.insert(0, str(ROOT / "tools"))
+sys.path.insert(0, str(ROOT / "tests" / "tools"))
 
 import check_scenarios  # noqa: E402
 import expect_checks  # noqa: E402
 import screenshot  # noqa: E402
+import test_tessarix_scan  # noqa: E402  (its games folder)
 
 DRIVER = Path(__file__).resolve().parent / "drive_page.mjs"
 # The screen whose pixels are compared: the example browsed, before its last key.
@@ -70,6 +83,21 @@ KEY_FACTS = [
 ]
 
 
+# Games folders drafted through tessarix.scan: the tool's options, and as the page's hook
+# takes them. "games" is the games folder of tessarix-scan's own test; a --dos-path that is
+# none gives no draft and the tool's first line on standard error.
+SCAN_CASES = [
+    ("plain", "games", [], {}),
+    ("all", "games", ["--all"], {"all": True}),
+    ("dos-path", "games", ["--dos-path", "d:\\games"], {"dosPath": "d:\\games"}),
+    ("no-dos-path", "games", ["--dos-path", "D:\\MY GAMES"], {"dosPath": "D:\\MY GAMES"}),
+    ("deep", "deep", [], {}),
+]
+# Games as deep as the tool lists and deeper, and an empty folder.
+DEEP_TREE = {"A/B/C": ["GAME.EXE"], "P/Q/R/S": ["GAME.EXE"], "P/Q/R/S/T/U": ["DEEP.EXE"], "EMPTY": [],
+             "X/Y": ["README.TXT"]}
+
+
 class Refused(Exception):
     pass
 
@@ -97,6 +125,60 @@ def maximal_ini(work: Path) -> bytes:
     subprocess.run([sys.executable, str(ROOT / "tools" / "bench" / "make_ini.py"), str(size), str(titles),
                     str(out)], check=True)
     return out.read_bytes()
+
+
+def listing_paths(root: Path) -> list:
+    """What the games folder holds, as the page's folder picker gives it: paths from the
+    folder's own name, every folder ending in "/"; names that are no UTF-8 as bytes."""
+    parent, paths = os.fsencode(root.parent), []
+    for folder, _, files in os.walk(os.fsencode(root)):
+        below = os.path.relpath(folder, parent)
+        paths += [below + b"/"] + [below + b"/" + name for name in files]
+
+    def shown(path: bytes):
+        try:
+            return path.decode("utf-8")
+        except UnicodeDecodeError:
+            return list(path)
+    return [shown(path) for path in sorted(paths)]
+
+
+class QuietHandler(http.server.SimpleHTTPRequestHandler):
+    def log_message(self, *args) -> None:
+        pass
+
+
+def serve(folder: Path) -> tuple[http.server.ThreadingHTTPServer, str]:
+    """`folder` served on this computer, as tools/web.sh does, and the page's address."""
+    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), functools.partial(QuietHandler, directory=str(folder)))
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+    return server, f"http://127.0.0.1:{server.server_address[1]}/index.html"
+
+
+def picked_tree(folders: dict) -> dict:
+    """The games folder without the names that Chromium's folder picker does not hand over
+    as a Linux disk has them: one that is no UTF-8 is left out, a '\\' in one becomes a
+    folder boundary. Windows and macOS hold no such names."""
+    return {name: files for name, files in folders.items() if isinstance(name, str) and "\\" not in name}
+
+
+def scan_failures(tool: Path, games: Path, out: Path, args: list[str], refused: bool) -> list[str]:
+    host = subprocess.run([str(tool), *args, str(games)], capture_output=True)
+    draft = out.with_suffix(".ini")
+    report = out.with_suffix(".txt").read_bytes()
+    if refused:
+        first = host.stderr.split(b"\n")[0] + b"\n"
+        return [] if host.returncode == 2 and not draft.exists() and report == first else \
+            [f"a refused --dos-path: tool exit {host.returncode}, page report {report!r}"]
+    failures = []
+    if host.returncode != 0 or not draft.is_file() or draft.read_bytes() != host.stdout:
+        failures.append(f"the draft is not the tool's ({len(host.stdout)} bytes, exit {host.returncode}): " +
+                        (expect_checks.describe_difference(host.stdout, draft.read_bytes()) if draft.is_file()
+                         else "no draft"))
+    if report != host.stderr:
+        failures.append(f"the report is not the tool's standard error: "
+                        f"{expect_checks.describe_difference(host.stderr, report)}")
+    return failures
 
 
 def judge(name: str, dos_dir: Path, web_dir: Path, refused_with: str | None) -> list[str]:
@@ -143,6 +225,7 @@ def main(argv: list[str]) -> int:
     parser.add_argument("--page", type=Path, required=True)
     parser.add_argument("--dos-runs", type=Path, required=True, help="the DOS scenario run's folders")
     parser.add_argument("--keys-tool", type=Path, required=True)
+    parser.add_argument("--scan-tool", type=Path, required=True, help="the host's tessarix-scan")
     parser.add_argument("--chromium", required=True)
     parser.add_argument("--work", type=Path, required=True)
     parser.add_argument("--scenarios", type=Path, default=ROOT / "tests" / "scenarios")
@@ -167,6 +250,17 @@ def main(argv: list[str]) -> int:
     canvas_scenario = args.scenarios / CANVAS_SCENARIO
     canvas_keys = scenario_keys(args.keys_tool, canvas_scenario)[:-1]
     download_scenario = args.scenarios / DOWNLOAD_SCENARIO
+    folders = test_tessarix_scan.main_tree()[0]
+    trees = {"games": folders, "deep": DEEP_TREE, "picked": picked_tree(folders)}
+    roots = {name: args.work / "scan" / name for name in trees}
+    for name, tree in trees.items():
+        shutil.rmtree(roots[name], ignore_errors=True)
+        roots[name].parent.mkdir(exist_ok=True)
+        test_tessarix_scan.make_tree(roots[name], tree)
+    drafts = args.work / "drafts"
+    shutil.rmtree(drafts, ignore_errors=True)
+    drafts.mkdir()
+    server, url = serve(args.page.parent)
     job = {
         "page": args.page.resolve().as_uri(),
         "chromium": args.chromium,
@@ -176,6 +270,10 @@ def main(argv: list[str]) -> int:
         "download": {"ini": str(download_scenario / "in" / "TESSARIX.INI"), "keys": [SPACE],
                      "out": str(args.work / "DOWNLOAD.INI")},
         "drop": {"ini": folder_files(canvas_scenario / "in")["TESSARIX.INI"]},
+        "scan": {"cases": [{"paths": listing_paths(roots[folder]), "options": options, "out": str(drafts / name)}
+                           for name, folder, _, options in SCAN_CASES],
+                 "folder": str(roots["picked"]), "pickedOut": str(drafts / "picked"),
+                 "drop": {"url": url, "folder": str(roots["deep"]), "out": str(drafts / "dropped")}},
         "benchmark": {"files": {"TESSARIX.INI": base64.b64encode(maximal_ini(args.work)).decode("ascii")},
                       "runs": START_UP_RUNS},
         "keyFacts": [list(event) for event, _ in KEY_FACTS],
@@ -183,7 +281,10 @@ def main(argv: list[str]) -> int:
     }
     job_file = args.work / "job.json"
     job_file.write_text(json.dumps(job))
-    done = subprocess.run([args.node, str(DRIVER), str(job_file)], cwd=ROOT)
+    try:
+        done = subprocess.run([args.node, str(DRIVER), str(job_file)], cwd=ROOT)
+    finally:
+        server.shutdown()
     if done.returncode != 0:
         print(f"drive_page.mjs failed with status {done.returncode}")
         return 1
@@ -210,6 +311,18 @@ def main(argv: list[str]) -> int:
                     f"{expect_checks.describe_difference(dos_ini, downloaded)}"]))
     checks.append(("an INI dropped on the page starts the menu on it",
                    [] if summary["dropped"] else ["the menu did not start on the dropped INI"]))
+    for name, folder, tool_args, _ in SCAN_CASES:
+        checks.append((f"the games folder drafted through tessarix.scan ({name}) is tessarix-scan's",
+                       scan_failures(args.scan_tool, roots[folder], drafts / name, tool_args, name == "no-dos-path")))
+    checks.append(("the games folder given to the folder picker is drafted as by tessarix-scan",
+                   scan_failures(args.scan_tool, roots["picked"], drafts / "picked", [], False)))
+    checks.append(("the draft started in the menu",
+                   [] if summary["scan"]["started"] else ["the menu did not start on the draft"]))
+    checks.append(("a games folder dropped on the page served by a web server is drafted as by tessarix-scan",
+                   scan_failures(args.scan_tool, roots["deep"], drafts / "dropped", [], False)))
+    checks.append(("a games folder dropped on the page opened as a file points to the folder picker",
+                   [] if "Spieleverzeichnis wählen" in summary["scan"]["fileDrop"] else
+                   [f"the page says {summary['scan']['fileDrop']!r}"]))
     checks.append(("keyboard events give the PC's key codes",
                    [f"{event}: {'none' if got is None else f'{got:04X}'} instead of {code:04X}"
                     for (event, code), got in zip(KEY_FACTS, summary["keyFacts"]) if got != code]))

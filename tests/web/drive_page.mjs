@@ -3,8 +3,8 @@
 // events wherever a keyboard gives that key code, through tessarix.key otherwise) and
 // leaves SCREENS.BIN, RESULT.TXT and the files as the DOS test driver does; draws one
 // screen's canvas pixels; opens an INI through the file picker, marks, downloads; drops
-// an INI on the page;
-// measures start-up; and records every request the page makes.
+// an INI on the page; drafts catalogues from games folders, through tessarix.scan and the
+// folder picker; measures start-up; and records every request the page makes.
 //
 // usage: node drive_page.mjs JOB.JSON   (the job's fields: see check_page.py)
 import fs from "node:fs";
@@ -186,6 +186,66 @@ async function dropFile(page, drop) {
   }, drop.ini);
 }
 
+const shownDraft = () => {
+  const made = tessarix.draft();
+  return made && { draft: made.draft && Array.from(made.draft), report: Array.from(made.report) };
+};
+
+function saveDraft(out, made) {
+  if (made.draft) fs.writeFileSync(out + ".ini", Buffer.from(made.draft));
+  fs.writeFileSync(out + ".txt", Buffer.from(made.report));
+}
+
+// A folder of the disk dragged onto the page and dropped: the draft summary's text then.
+async function dropFolder(page, folder) {
+  const client = await page.createCDPSession();
+  await page.evaluate(() => { document.getElementById("draftSummary").textContent = ""; });
+  const data = { items: [], files: [folder], dragOperationsMask: 1 };
+  for (const type of ["dragEnter", "dragOver", "drop"])
+    await client.send("Input.dispatchDragEvent", { type, x: 100, y: 100, data });
+  await page.waitForFunction(() => document.getElementById("draftSummary").textContent !== "", { timeout: 10000 });
+  return page.evaluate(() => document.getElementById("draftSummary").textContent);
+}
+
+// Games folders drafted through tessarix.scan, each case's draft and report written to
+// its out path (.ini and .txt); the folder picker's folder, and its draft started in the
+// menu; a folder dropped on the page from file:// and on the page served from a web
+// server.
+async function scanFolders(browser, page, scan) {
+  for (const job of scan.cases) {
+    saveDraft(job.out, await page.evaluate((paths, options) => {
+      const { draft, report } = tessarix.scan(paths, options);
+      return { draft: draft && Array.from(draft), report: Array.from(report) };
+    }, job.paths, job.options));
+  }
+  await page.evaluate(() => {
+    document.getElementById("dosPath").value = "";
+    document.getElementById("scanAll").checked = false;
+    window.draftBefore = drafting.made;
+  });
+  const picker = await page.$("#gamesFolder");
+  await picker.uploadFile(scan.folder);
+  await page.waitForFunction(() => drafting.made !== window.draftBefore, { timeout: 10000 });
+  const picked = await page.evaluate(shownDraft);
+  saveDraft(scan.pickedOut, picked);
+  await page.click("#draftStart");
+  const started = await page.evaluate((draft) => {
+    const ini = tessarix.files()["TESSARIX.INI"];
+    return !!ini && ini.length === draft.length && ini.every((byte, at) => byte === draft[at]) &&
+      tessarix.exitCode() === null && tessarix.keyWaits() === 1;
+  }, picked.draft ?? []);
+  const fileDrop = await dropFolder(page, scan.drop.folder);
+  const served = await browser.newPage();
+  try {
+    await served.goto(scan.drop.url);
+    await dropFolder(served, scan.drop.folder);
+    saveDraft(scan.drop.out, await served.evaluate(shownDraft) ?? { draft: null, report: [] });
+  } finally {
+    await served.close();
+  }
+  return { started, fileDrop };
+}
+
 async function startUp(page, benchmark) {
   return page.evaluate((files, runs) => {
     const median = (times) => times.sort((a, b) => a - b)[Math.floor(times.length / 2)];
@@ -233,6 +293,7 @@ try {
   if (job.canvas) summary.canvas = await drawCanvas(page, client, typing, job.canvas);
   if (job.download) summary.download = await openMarkDownload(browser, page, client, typing, job.download);
   if (job.drop) summary.dropped = await dropFile(page, job.drop);
+  if (job.scan) summary.scan = await scanFolders(browser, page, job.scan);
   if (job.benchmark) summary.startUp = await startUp(page, job.benchmark);
   if (job.screenshot) {
     await page.setViewport(job.screenshot.viewport);

@@ -331,14 +331,18 @@ function openFile(file) {
   file.arrayBuffer().then((buffer) => openIni(new Uint8Array(buffer)));
 }
 
-function downloadIni() {
-  const ini = page.run && page.run.files()["TESSARIX.INI"];
-  if (!ini) return;
+// Offers `bytes` as a download called `name`.
+function saveBytes(bytes, name) {
   const link = element("a");
-  link.href = URL.createObjectURL(new Blob([ini], { type: "application/octet-stream" }));
-  link.download = "TESSARIX.INI";
+  link.href = URL.createObjectURL(new Blob([bytes], { type: "application/octet-stream" }));
+  link.download = name;
   link.click();
   setTimeout(() => URL.revokeObjectURL(link.href), 0);
+}
+
+function downloadIni() {
+  const ini = page.run && page.run.files()["TESSARIX.INI"];
+  if (ini) saveBytes(ini, "TESSARIX.INI");
 }
 
 page.canvas.addEventListener("keydown", (event) => {
@@ -364,7 +368,10 @@ document.addEventListener("dragleave", () => document.body.classList.remove("dra
 document.addEventListener("drop", (event) => {
   event.preventDefault();
   document.body.classList.remove("dragging");
-  if (event.dataTransfer.files.length) openFile(event.dataTransfer.files[0]);
+  // A folder dropped is a games folder to draft a catalogue from (drafting.js).
+  const entry = event.dataTransfer.items.length ? event.dataTransfer.items[0].webkitGetAsEntry() : null;
+  if (entry && entry.isDirectory) draftDropped(entry);
+  else if (event.dataTransfer.files.length) openFile(event.dataTransfer.files[0]);
 });
 window.addEventListener("resize", () => fitCanvas(page.canvas));
 
