@@ -1,7 +1,8 @@
-# Builds build/web/, the menu as a web page: the portable core and platform/web compiled
-# for wasm32 by the machine's clang (freestanding, as TESSARIX.COM is), linked by wasm-ld
-# into one module, made resumable at its key wait by binaryen's asyncify; tessarix-scan's
-# draft logic as a second module; and the page's files beside them.
+# Builds build/web/, the menu as a web page: the portable core, platform/web and the
+# page's program (programs/tessarix-web/) compiled for wasm32 by the machine's clang
+# (freestanding, as TESSARIX.COM is), linked by wasm-ld into one module, made resumable
+# at its key wait by binaryen's asyncify; tessarix-scan's draft logic as a second module;
+# and the page's files beside them.
 # `cmake --build build --target web`; the default build makes it too.
 
 find_program(TESSARIX_WASM_LD NAMES wasm-ld-14 wasm-ld DOC "wasm-ld (Debian package lld-14)")
@@ -17,10 +18,12 @@ if(NOT EXISTS /usr/lib/wasm32-wasi/libc++.a)
 endif()
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 
-set(TESSARIX_WEB_DIR ${CMAKE_SOURCE_DIR}/platform/web)
+# platform/web/ is the machine behind platform/platform.h; programs/tessarix-web/ is the
+# page itself: its start of the run, the scan module's entry, the page's files.
+set(TESSARIX_WEB_DIR ${CMAKE_SOURCE_DIR}/programs/tessarix-web)
 set(TESSARIX_WEB_OUT ${CMAKE_BINARY_DIR}/web)
-file(GLOB TESSARIX_WEB_PLATFORM_SOURCES CONFIGURE_DEPENDS ${TESSARIX_WEB_DIR}/*.cpp
-  ${CMAKE_SOURCE_DIR}/platform/cell_runs.cpp)
+file(GLOB TESSARIX_WEB_PLATFORM_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/platform/web/*.cpp
+  ${CMAKE_SOURCE_DIR}/platform/cell_runs.cpp ${TESSARIX_WEB_DIR}/*.cpp)
 # FAULTS.TXT and the key names are read by the control-file reader of the test runners.
 file(GLOB TESSARIX_WEB_SCENARIO_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/platform/scenario/*.cpp)
 
@@ -70,7 +73,8 @@ add_custom_command(OUTPUT ${web_module}
 
 # The scan module: tessarix-scan's draft logic, hosted C++, for wasm32-wasi with Debian's
 # wasi-libc and libc++ (no exceptions, no start-up: a WASI reactor that imports nothing),
-# from exactly the files the tool is built from, and the page's entry in platform/web/scan/.
+# from exactly the files the tool is built from, and the page's entry in
+# programs/tessarix-web/scan/.
 file(GLOB TESSARIX_WEB_SCAN_SOURCES CONFIGURE_DEPENDS ${TESSARIX_WEB_DIR}/scan/*.cpp)
 set(TESSARIX_WEB_SCAN_FLAGS --target=wasm32-wasi --sysroot=/usr -Oz -fno-exceptions -fno-rtti -std=c++20
   -I${CMAKE_SOURCE_DIR} ${TESSARIX_WARNINGS})
@@ -105,6 +109,4 @@ add_custom_command(OUTPUT ${web_outputs}
   VERBATIM)
 add_custom_target(web ALL DEPENDS ${web_outputs} ${web_module} ${scan_module})
 
-if(EXISTS ${CMAKE_SOURCE_DIR}/tests/web/CMakeLists.txt)
-  add_subdirectory(tests/web)
-endif()
+add_subdirectory(tests/web)

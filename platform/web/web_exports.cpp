@@ -1,6 +1,6 @@
-// The machine's state, and what the page calls: start a run on the files it put in,
-// read the screen and the files, read FAULTS.TXT, turn key names into key codes.
-#include "app/tessarix_main.h"
+// The machine's state, and what the page calls: put files in, read the screen and the
+// files, read FAULTS.TXT, turn key names into key codes. The run itself is started by
+// the page's program (programs/tessarix-web/menu_run.cpp), which sits above the core.
 #include "platform/scenario/control_problem.h"
 #include "platform/scenario/key_names.h"
 #include "platform/web/web_files.h"
@@ -81,16 +81,4 @@ WEB_EXPORT("keyForName") uint32_t keyForName(uint32_t length) {
         !scenario::keyForName(web::nameBuffer, static_cast<uint8_t>(length), key))
         return 0xFFFFFFFF;
     return key;
-}
-
-// The run, from the cleared screen of mode 3 as DOS leaves it; it ends only through
-// the page's programEnded.
-WEB_EXPORT("run") void run() {
-    static bool started = false;
-    if (!started) {   // a run resumed after a key wait starts nothing afresh
-        started = true;
-        web::clearScreen();
-        web::console().vectors[0x1B] = web::kBiosCtrlBreakVector;
-    }
-    tessarixMain();
 }

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "platform/web/scan/listing_bytes.h"
+#include "programs/tessarix-web/scan/listing_bytes.h"
 #include "programs/tessarix-scan/catalog_draft.h"
 #include "programs/tessarix-scan/dos_path.h"
 #include "programs/tessarix-scan/game_folders.h"

@@ -1,4 +1,4 @@
-#include "platform/web/scan/listing_bytes.h"
+#include "programs/tessarix-web/scan/listing_bytes.h"
 
 #include <vector>
 

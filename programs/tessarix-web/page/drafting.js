@@ -46,7 +46,7 @@ function listingOf(paths, depth) {
   return root;
 }
 
-// The listing as the module reads it (platform/web/scan/listing_bytes.h).
+// The listing as the module reads it (programs/tessarix-web/scan/listing_bytes.h).
 function listingBytes(root) {
   let text = "";
   const add = (folder) => {
