@@ -75,6 +75,12 @@ template <uint8_t reads>
 }
 
 // DS:DX, DS:DI and friends take a pointer's offset: the .COM's one segment is DS=ES=SS.
+// The address of a static buffer or name is fixed only at the link, so the optimiser
+// would keep a cut to 16 bits and a widening back to 32 at every call; handed over through
+// an empty asm and assumed below 64 KB, it goes into the register as it is.
 inline uint16_t offsetOf(const void* pointer) {
-    return static_cast<uint16_t>(reinterpret_cast<uintptr_t>(pointer));
+    uintptr_t address;
+    asm("" : "=r"(address) : "0"(pointer));
+    __builtin_assume(address <= 0xFFFF);
+    return static_cast<uint16_t>(address);
 }
