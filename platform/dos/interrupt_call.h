@@ -35,37 +35,38 @@ template <uint8_t reads>
                                                  InterruptRegisters& registers) {
     uint32_t eax = static_cast<uint32_t>(interrupt) << 18 | registers.ax;
     uint32_t edx;
-    uint32_t ecx;
+    uint16_t cx;
     // EDX's high half is the call's DS, so it is always set; ECX is kept by the routine: a
-    // service that does not read CX gets whatever it holds, which costs no instruction.
+    // service that does not read CX gets whatever it holds, which costs no instruction,
+    // and one that does reads only CX, so only CX is loaded (no widening).
     edx = static_cast<uint32_t>((reads & kReadsDs) != 0 ? registers.ds : 0) << 16 |
           ((reads & kReadsDx) != 0 ? registers.dx : 0);
     if constexpr ((reads & kReadsCx) != 0) {
-        ecx = registers.cx;
+        cx = registers.cx;
     } else {
-        asm volatile("" : "=c"(ecx));
+        asm volatile("" : "=c"(cx));
     }
     // EBX and EDI are the compiler's to keep: passed only when the service reads them.
     if constexpr ((reads & kReadsBx) != 0 && (reads & kReadsDi) != 0) {
         asm volatile("callw interruptEntry"
                      : "+a"(eax), "+d"(edx), "=@ccc"(registers.carry)
-                     : "c"(ecx), "b"(static_cast<uint32_t>(registers.bx)),
+                     : "c"(cx), "b"(static_cast<uint32_t>(registers.bx)),
                        "D"(static_cast<uint32_t>(registers.di))
                      : "memory");
     } else if constexpr ((reads & kReadsBx) != 0) {
         asm volatile("callw interruptEntry"
                      : "+a"(eax), "+d"(edx), "=@ccc"(registers.carry)
-                     : "c"(ecx), "b"(static_cast<uint32_t>(registers.bx))
+                     : "c"(cx), "b"(static_cast<uint32_t>(registers.bx))
                      : "memory");
     } else if constexpr ((reads & kReadsDi) != 0) {
         asm volatile("callw interruptEntry"
                      : "+a"(eax), "+d"(edx), "=@ccc"(registers.carry)
-                     : "c"(ecx), "D"(static_cast<uint32_t>(registers.di))
+                     : "c"(cx), "D"(static_cast<uint32_t>(registers.di))
                      : "memory");
     } else {
         asm volatile("callw interruptEntry"
                      : "+a"(eax), "+d"(edx), "=@ccc"(registers.carry)
-                     : "c"(ecx)
+                     : "c"(cx)
                      : "memory");
     }
     registers.ax = static_cast<uint16_t>(eax);
