@@ -22,6 +22,7 @@ import sys
 
 DEFINE = re.compile(r"^define internal [^@]*@([\w.$]+)\(")
 SCALAR = re.compile(r"^(i(8|16|32)|\S+\*)$")
+MEMORY = re.compile(r"^(byval|sret|inalloca|preallocated)\b")
 REGISTERS = 3
 
 
@@ -49,7 +50,7 @@ def movable(parts):
     words = [p.split() for p in parts]
     if all("inreg" in w for w in words):
         return False
-    return all(SCALAR.match(w[0]) and not {"byval", "sret", "inalloca"} & set(w) for w in words)
+    return all(SCALAR.match(w[0]) and not any(MEMORY.match(word) for word in w) for w in words)
 
 
 def inRegisters(parts):
