@@ -36,7 +36,8 @@ TextRange skipBoms(const uint8_t* text, TextRange range) {
 }
 
 CommandLine isCommandLine(const uint8_t* text, TextRange range) {
-    CommandLine result{false, skipBoms(text, range)};
+    // Nearly every line begins with another byte than a BOM's first.
+    CommandLine result{false, range.left != 0 && text[range.pos] == 0xEF ? skipBoms(text, range) : range};
     TextRange at = result.start;
     while (at.left != 0) {
         const uint8_t byte = text[at.pos];

@@ -18,18 +18,19 @@ TextCensus takeCensus(const uint8_t* text, uint16_t end) {
     uint16_t lines = 0;   // at most one line per byte, so 32768 at most
     const uint8_t* at = text;
     const uint8_t* const stop = text + end;
-    while (at != stop) {
+    // Where fewer than four bytes are left, worked out once rather than at every word.
+    const uint8_t* const wordStop = text + (end > 3 ? end - 3 : 0);
+    for (;;) {
         // Four bytes at a time while none is below 0Eh (NUL, LF, CR among them) or above
         // 7Fh: subtracting 0Eh from each sets a byte's high bit only when it is below 0Eh,
         // and a borrow only runs upwards from such a byte, so the test is exact.
-        if (stop - at >= 4) {
+        while (at < wordStop) {
             uint32_t word;
             __builtin_memcpy(&word, at, 4);   // one unaligned load on x86
-            if (!(((word - 0x0E0E0E0Eu) | word) & kHighBits)) {
-                at += 4;
-                continue;
-            }
+            if (((word - 0x0E0E0E0Eu) | word) & kHighBits) break;
+            at += 4;
         }
+        if (at == stop) break;
         const uint8_t byte = *at++;
         if (uint8_t(byte - (kCr + 1)) < 0x80 - (kCr + 1)) continue;   // plain
         if (byte >= 0x80) {

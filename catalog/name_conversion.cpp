@@ -27,10 +27,14 @@ void fillLatin1() {
     latin1Ready = true;
 }
 
+// The pair of bytes a row stands for as one word, in memory order (a row's first two bytes
+// read as one little-endian word), so that a row is matched by one comparison.
+constexpr uint16_t bytePair(uint8_t first, uint8_t second) { return uint16_t(second << 8 | first); }
+
 // 0 when the pair is not in the table; no row yields 0.
-uint8_t findCp437(const Cp437Row* rows, uint8_t count, uint8_t first, uint8_t second) {
+uint8_t findCp437(const Cp437Row* rows, uint8_t count, uint16_t pair) {
     for (uint8_t i = 0; i < count; ++i)
-        if (rows[i].first == first && rows[i].second == second) return rows[i].cp437;
+        if (bytePair(rows[i].first, rows[i].second) == pair) return rows[i].cp437;
     return 0;
 }
 
@@ -43,11 +47,11 @@ uint8_t decodeTail(const uint8_t*& at, const uint8_t* stop, uint8_t lead) {
     if (lead < 0xC2 || lead > 0xF4 || !continues(at, stop)) return 0;   // stray, overlong, beyond U+10FFFF
     const uint8_t second = *at++;
     if (lead < 0xC4) return latin1Cp437[(lead & 1) << 6 | (second & 0x3F)];
-    if (lead < 0xE0) return findCp437(Cp437TwoByteTable, kCp437TwoByteRows, lead, second);
+    if (lead < 0xE0) return findCp437(Cp437TwoByteTable, kCp437TwoByteRows, bytePair(lead, second));
     if (lead < 0xF0) {
         if (!continues(at, stop)) return 0;
         const uint8_t third = *at++;
-        return lead == kCp437ThreeByteLead ? findCp437(Cp437ThreeByteTable, kCp437ThreeByteRows, second, third) : 0;
+        return lead == kCp437ThreeByteLead ? findCp437(Cp437ThreeByteTable, kCp437ThreeByteRows, bytePair(second, third)) : 0;
     }
     // Four-byte forms are all beyond code page 437: one "?" for the lead and its continuations.
     for (uint8_t more = 2; more != 0 && continues(at, stop); --more) ++at;

@@ -67,6 +67,8 @@ void parseSections(Catalog& catalog, DiagLog& log, bool crlfOnly) {
         for (;;) {
             // What BOMs hid may be blank or begin with further BOMs.
             trimmed = trimLine(text, trimmed.pos, uint16_t(trimmed.pos + trimmed.left));
+            // Nearly every line begins with another byte than a BOM's first.
+            if (trimmed.left == 0 || text[trimmed.pos] != 0xEF) break;
             const TextRange afterBoms = skipBoms(text, trimmed);
             if (afterBoms.pos == trimmed.pos) break;
             logDiagnostic(log, kMsgBomAtLineStart);

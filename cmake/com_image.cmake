@@ -9,6 +9,8 @@
 #     [WHOLE_PROGRAM <symbols...>]   # clang only: one module, then -Oz; the symbols stay visible
 #     [OPT_FLAGS <flags...>]         # WHOLE_PROGRAM only: for the module's optimisation (opt)
 #     [CODEGEN_FLAGS <flags...>]     # WHOLE_PROGRAM only: for the module's code generation
+#     [REGISTER_ARGUMENTS <script.py>] # WHOLE_PROGRAM only: rewrites the optimised module
+#                                    # (IN.ll OUT.ll), stack arguments into free registers
 #     [NEAR_CALLS <script.py>]       # WHOLE_PROGRAM only: rewrites the module's assembly
 #                                    # (MODULE.ll IN.s OUT.s NEAR.txt), for 16-bit calls and returns
 #     [NEAR_CHECK <script.py>]       # NEAR_CALLS only: checks the linked image's disassembly
@@ -30,7 +32,7 @@ find_program(COM_IMAGE_LLVM_LINK NAMES llvm-link-14 llvm-link DOC "llvm-link for
 find_program(COM_IMAGE_OPT NAMES opt-14 opt DOC "LLVM opt for whole-program .COM builds")
 
 function(add_com_image target)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "" "OUTPUT;LINKER_SCRIPT;STARTUP;COMPILER;OBJECT_DIR;STACK_CHECK;NEAR_CALLS;NEAR_CHECK"
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "OUTPUT;LINKER_SCRIPT;STARTUP;COMPILER;OBJECT_DIR;STACK_CHECK;REGISTER_ARGUMENTS;NEAR_CALLS;NEAR_CHECK"
                         "SOURCES;FLAGS;WHOLE_PROGRAM;OPT_FLAGS;CODEGEN_FLAGS;NEAR_BY_HAND")
   get_filename_component(name ${arg_OUTPUT} NAME)
   if(NOT arg_OBJECT_DIR)
@@ -86,6 +88,12 @@ function(add_com_image target)
     set(module ${arg_OBJECT_DIR}/whole_program)
     list(JOIN arg_WHOLE_PROGRAM "," visible)
     set(assembly ${module}.s)
+    set(optimised ${module}.ll)
+    set(registerArguments "")
+    if(arg_REGISTER_ARGUMENTS)
+      set(optimised ${module}.opt.ll)
+      set(registerArguments COMMAND ${Python3_EXECUTABLE} ${arg_REGISTER_ARGUMENTS} ${optimised} ${module}.ll)
+    endif()
     set(nearCalls "")
     if(arg_NEAR_CALLS)
       set(assembly ${module}.near.s)
@@ -96,7 +104,8 @@ function(add_com_image target)
       OUTPUT ${module}.o
       COMMAND ${COM_IMAGE_LLVM_LINK} ${bitcode} -o ${module}.linked.bc
       COMMAND ${COM_IMAGE_OPT} -internalize-public-api-list=${visible} ${arg_OPT_FLAGS}
-              "-passes=internalize,globaldce,default<Oz>,ipsccp,deadargelim" ${module}.linked.bc -S -o ${module}.ll
+              "-passes=internalize,globaldce,default<Oz>,ipsccp,deadargelim" ${module}.linked.bc -S -o ${optimised}
+      ${registerArguments}
       COMMAND ${arg_COMPILER} ${arg_FLAGS} ${arg_CODEGEN_FLAGS} -Xclang -disable-llvm-passes
               -Wno-unused-command-line-argument -S ${module}.ll -o ${module}.s
       ${nearCalls}
@@ -104,7 +113,7 @@ function(add_com_image target)
       # an absolute address a 32-bit offset in 16-bit code, its assembler the 16-bit form
       # (3 bytes less each).
       COMMAND ${arg_COMPILER} -m16 -march=i386 -c ${assembly} -o ${module}.o
-      DEPENDS ${bitcode} ${arg_NEAR_CALLS}
+      DEPENDS ${bitcode} ${arg_REGISTER_ARGUMENTS} ${arg_NEAR_CALLS}
       COMMENT "${name}: optimising the whole program as one module"
       COMMAND_EXPAND_LISTS
       VERBATIM)

@@ -86,6 +86,9 @@ add_com_image(tessarix_com
   # (instead of 4).
   OPT_FLAGS -two-entry-phi-node-folding-threshold=1
   CODEGEN_FLAGS ${TESSARIX_DOS_CODEGEN_FLAGS}
+  # Arguments that the optimiser's dropped neighbours left on the stack go into the
+  # registers that became free.
+  REGISTER_ARGUMENTS ${TESSARIX_DOS_DIR}/register_arguments.py
   # Calls between the compiled routines push a 16-bit return address: 3 bytes less a call.
   NEAR_CALLS ${TESSARIX_DOS_DIR}/near_calls.py
   # The linked image proves the rewrite: every callw reaches a routine that ends in retw.

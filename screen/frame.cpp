@@ -15,7 +15,8 @@ constexpr uint8_t kFrameGlyphs[] = {
 
 }  // namespace
 
-void drawFrame(uint8_t top, uint8_t left, uint8_t height, uint8_t width, CountedString title) {
+void drawFrame(FrameBox box, CountedString title) {
+    const auto [top, left, height, width] = box;
     for (uint8_t i = 0; i < height; ++i) {
         const uint8_t* glyphs = kFrameGlyphs + 3 * ((i != 0) + (i + 1 == height));
         penAt(uint8_t(top + i), left, kFrameAttribute);

@@ -4,6 +4,12 @@
 
 #include "common/counted_string.h"
 
+// Where a box sits: its top row and left column, its height and width with the borders.
+// Four bytes, so that it travels in one register.
+struct FrameBox {
+    uint8_t top, left, height, width;
+};
+
 // A box with its borders, a two-cell shadow on the right and one row of shadow below,
 // and the title in brackets centred on the top border.
-void drawFrame(uint8_t top, uint8_t left, uint8_t height, uint8_t width, CountedString title);
+void drawFrame(FrameBox box, CountedString title);

@@ -72,7 +72,7 @@ static_assert(everyLineFits(), "an info line does not fit inside the box");
 }  // namespace
 
 void showInfoBox() {
-    drawFrame(kInfoTop, kInfoLeft, kInfoHeight, kInfoWidth, kInfoTitle);
+    drawFrame({kInfoTop, kInfoLeft, kInfoHeight, kInfoWidth}, kInfoTitle);
     for (const uint8_t* line = kPackedInfoLines.bytes; line[0] != 0; line += 3 + line[2]) {
         // Centred in the interior columns.
         penAt(line[0], uint8_t((kInfoWidth - 2 - line[2]) / 2 + kInfoLeft + 1), line[1]);

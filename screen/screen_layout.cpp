@@ -23,7 +23,7 @@ void clearBackground() {
 void drawScreen(IniStatus status, ListWindow& window) {
     clearBackground();
     drawKeyBarText();
-    drawFrame(kFrameTop, kFrameLeft, kFrameHeight, kFrameWidth, kMainTitle);
+    drawFrame({kFrameTop, kFrameLeft, kFrameHeight, kFrameWidth}, kMainTitle);
     penAt(kFrameTop, kIndicatorColumn, kFrameAttribute);
     putChar('[');
     pen.attribute = kIndicatorAttributes[status];

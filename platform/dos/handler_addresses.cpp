@@ -1,4 +1,5 @@
 // Far addresses of the interrupt handlers in interrupt_handlers.S, for dosSetVector.
+#include "platform/dos/interrupt_call.h"
 #include "platform/platform.h"
 
 extern "C" {
@@ -14,8 +15,7 @@ namespace {
 FarAddress inCodeSegment(const uint8_t* label) {
     uint16_t codeSegment;
     asm("movw %%cs, %0" : "=r"(codeSegment));
-    return (static_cast<FarAddress>(codeSegment) << 16) |
-           static_cast<uint16_t>(reinterpret_cast<uintptr_t>(label));
+    return (static_cast<FarAddress>(codeSegment) << 16) | offsetOf(label);
 }
 
 }  // namespace

@@ -2,7 +2,8 @@
 // in interrupt_call.h.
 //
 // In: AX, BX, CX, DX, DI for the service; the high half of EAX the interrupt's offset in
-// the vector table, the high half of EDX the segment for DS and ES (0: ours).
+// the vector table, and its bit 0 set when the high half of EDX holds the segment for DS
+// and ES (clear: ours).
 // Out: ES:AX in EAX, BX:DX in EDX, and the flags, as the service left them.
 // Called with a 16-bit return address (callw): the one segment needs no more, and a callw
 // is three bytes shorter than a calll.
@@ -24,15 +25,14 @@ interruptEntry:
     pushw   %ds
     pushw   %es
     movl    %eax, %ebp
-    shrl    $16, %ebp
-    pushw   $0
-    popw    %fs
-    pushl   %fs:(%bp)           // the handler's far address
+    shrl    $17, %ebp           // the interrupt's number times 2; CF: DS given
+    jnc     1f
     rorl    $16, %edx
-    testw   %dx, %dx
-    jz      1f
     movw    %dx, %ds
-1:  rorl    $16, %edx
+    rorl    $16, %edx
+1:  pushw   $0
+    popw    %fs
+    pushl   %fs:(%ebp,%ebp)     // the handler's far address
     pushw   %ds
     popw    %es
     stc

@@ -7,7 +7,7 @@
 // (SI is left out: none of the services used here reads it).
 struct InterruptRegisters {
     uint16_t ax, bx, cx, dx, di;
-    uint16_t ds;    // in: DS, and ES, for the call; 0 means our own segment
+    uint16_t ds;    // in: DS, and ES, for the call (only with kReadsDs; else ours)
     uint16_t es;    // out: ES as the service left it, for answers in ES:BX
     bool carry;     // out: CF, the failure flag of DOS's file services
 };
@@ -17,8 +17,13 @@ struct InterruptRegisters {
 // call costs little more than the INT instruction it stands for.
 enum ServiceReads : uint8_t { kReadsBx = 1, kReadsCx = 2, kReadsDx = 4, kReadsDi = 8, kReadsDs = 16 };
 
+// Bit 16 of EAX for interruptEntry: DS comes in the high half of EDX. A vector's offset,
+// the interrupt's number times 4, leaves the two low bits of EAX's high half free.
+inline constexpr uint32_t kGivesDs = 0x10000;
+
 // interrupt_call.S. In: the block in the general registers, the interrupt's offset in
-// the vector table in the high half of EAX, DS in the high half of EDX (0: ours). Out:
+// the vector table in the high half of EAX, and with kGivesDs in it DS in the high half
+// of EDX (without it: ours). Out:
 // ES:AX in EAX, BX:DX in EDX and the flags from the service; every other register is
 // kept. No service used here answers in both AX and ES, or both DX and BX. Reached with
 // callw: it returns with a 16-bit return address.
@@ -33,39 +38,47 @@ extern "C" void interruptEntry();
 template <uint8_t reads>
 [[gnu::always_inline]] inline void interruptCall(uint8_t interrupt,
                                                  InterruptRegisters& registers) {
-    uint32_t eax = static_cast<uint32_t>(interrupt) << 18 | registers.ax;
+    constexpr bool givesDs = (reads & kReadsDs) != 0;
+    uint32_t eax = static_cast<uint32_t>(interrupt) << 18 | (givesDs ? kGivesDs : 0) | registers.ax;
     uint32_t edx;
-    uint32_t ecx;
-    // EDX's high half is the call's DS, so it is always set; ECX is kept by the routine: a
-    // service that does not read CX gets whatever it holds, which costs no instruction.
-    edx = static_cast<uint32_t>((reads & kReadsDs) != 0 ? registers.ds : 0) << 16 |
-          ((reads & kReadsDx) != 0 ? registers.dx : 0);
-    if constexpr ((reads & kReadsCx) != 0) {
-        ecx = registers.cx;
+    uint16_t cx;
+    // Only a call that gives DS needs EDX's high half, so a service that reads neither DS
+    // nor DX gets whatever EDX holds, which costs no instruction. ECX is kept by the
+    // routine: likewise a service that does not read CX gets whatever it holds, and one
+    // that does reads only CX, so only CX is loaded (no widening).
+    if constexpr (givesDs) {
+        edx = static_cast<uint32_t>(registers.ds) << 16 | registers.dx;
+    } else if constexpr ((reads & kReadsDx) != 0) {
+        edx = registers.dx;
     } else {
-        asm volatile("" : "=c"(ecx));
+        asm volatile("" : "=d"(edx));
+    }
+    if constexpr ((reads & kReadsCx) != 0) {
+        cx = registers.cx;
+    } else {
+        asm volatile("" : "=c"(cx));
     }
     // EBX and EDI are the compiler's to keep: passed only when the service reads them.
     if constexpr ((reads & kReadsBx) != 0 && (reads & kReadsDi) != 0) {
         asm volatile("callw interruptEntry"
                      : "+a"(eax), "+d"(edx), "=@ccc"(registers.carry)
-                     : "c"(ecx), "b"(static_cast<uint32_t>(registers.bx)),
+                     : "c"(cx), "b"(static_cast<uint32_t>(registers.bx)),
                        "D"(static_cast<uint32_t>(registers.di))
                      : "memory");
     } else if constexpr ((reads & kReadsBx) != 0) {
         asm volatile("callw interruptEntry"
                      : "+a"(eax), "+d"(edx), "=@ccc"(registers.carry)
-                     : "c"(ecx), "b"(static_cast<uint32_t>(registers.bx))
+                     : "c"(cx), "b"(static_cast<uint32_t>(registers.bx))
                      : "memory");
     } else if constexpr ((reads & kReadsDi) != 0) {
         asm volatile("callw interruptEntry"
                      : "+a"(eax), "+d"(edx), "=@ccc"(registers.carry)
-                     : "c"(ecx), "D"(static_cast<uint32_t>(registers.di))
+                     : "c"(cx), "D"(static_cast<uint32_t>(registers.di))
                      : "memory");
     } else {
         asm volatile("callw interruptEntry"
                      : "+a"(eax), "+d"(edx), "=@ccc"(registers.carry)
-                     : "c"(ecx)
+                     : "c"(cx)
                      : "memory");
     }
     registers.ax = static_cast<uint16_t>(eax);
@@ -75,6 +88,12 @@ template <uint8_t reads>
 }
 
 // DS:DX, DS:DI and friends take a pointer's offset: the .COM's one segment is DS=ES=SS.
+// The address of a static buffer or name is fixed only at the link, so the optimiser
+// would keep a cut to 16 bits and a widening back to 32 at every call; handed over through
+// an empty asm and assumed below 64 KB, it goes into the register as it is.
 inline uint16_t offsetOf(const void* pointer) {
-    return static_cast<uint16_t>(reinterpret_cast<uintptr_t>(pointer));
+    uintptr_t address;
+    asm("" : "=r"(address) : "0"(pointer));
+    __builtin_assume(address <= 0xFFFF);
+    return static_cast<uint16_t>(address);
 }

@@ -15,12 +15,11 @@ STACK_TOP = 0xFFFE;
 /* The largest .COM file that DOS loads. */
 COM_MAX_FILE_SIZE = 65279;
 
-/* Budgets that keep room for later changes: the file's size (for now 14 KB and the 72
-   bytes that reading TESSARIX.TMP's length back after a save took), and the part of the
-   segment left over above the stack reserve (at least 4 KB). A change that eats into
+/* Budgets at what the program has reached, each with a small margin: the file's size,
+   and the part of the segment left over above the stack reserve. A change that eats into
    either fails the link, so that room is given up only on purpose. */
-COM_SIZE_BUDGET = 14408;
-SEGMENT_SPARE_BUDGET = 4096;
+COM_SIZE_BUDGET = 14336;
+SEGMENT_SPARE_BUDGET = 4800;
 
 SECTIONS
 {

@@ -52,6 +52,13 @@ TEST(TakeCensus, StopsAtTextEnd) {
     EXPECT_EQ(censusOf("A\r\n", 2).flags, NotCrlf);
     // A NUL past textEnd is not looked at.
     EXPECT_EQ(censusOf(std::string("A\r\n\0", 4), 3).flags, 0);
+    // Nor is the LF after a text that ends with a whole word of plain bytes.
+    for (const char* text : {"ABCD\n", "ABCDEFGH\n", "\r\nABCDEFGH\n"}) {
+        SCOPED_TRACE(text);
+        const TextCensus census = censusOf(text, std::string(text).size() - 1);
+        EXPECT_EQ(census.flags, NoFinalNewline);
+        EXPECT_EQ(census.lines, std::string(text).size() > 10 ? 2 : 1);
+    }
 }
 
 TEST(TakeCensus, CountsUpToAFullBufferOfLines) {

@@ -94,7 +94,7 @@ TEST_F(MainScreen, FrameTitleIsCentredRoundingDown) {
     } cases[] = {{12, 3}, {13, 3}, {14, 4}, {9, 1}};
     for (const auto& c : cases) {
         host::resetMachine();
-        drawFrame(0, 0, 3, c.width, kAb);
+        drawFrame({0, 0, 3, c.width}, kAb);
         EXPECT_EQ(host::rowText(0, c.bracket, 6), "[ AB ]") << int{c.width};
         EXPECT_EQ(character(0, uint8_t(c.bracket - 1)), c.bracket == 1 ? 0xDA : 0xC4) << int{c.width};
         EXPECT_EQ(character(0, uint8_t(c.bracket + 6)), 0xC4) << int{c.width};

@@ -70,6 +70,10 @@ void endPart() {
     cellsPerPart.back().changed = changed;
 }
 
+// The host writes a run cell by cell through putCell and putAttribute (cell_runs.cpp), and
+// those calls reach the wrappers too: a run's cells are counted once, by the run.
+bool insideRun = false;
+
 }  // namespace
 
 extern "C" {
@@ -100,33 +104,38 @@ void __wrap__Z18findDuplicateNamesR7Catalog(Catalog& catalog) {
 }
 
 void __wrap__Z7putCellhhhh(uint8_t row, uint8_t column, uint8_t character, uint8_t attribute) {
-    countCell(row, column, &character, attribute);
+    if (!insideRun) countCell(row, column, &character, attribute);
     __real__Z7putCellhhhh(row, column, character, attribute);
 }
 
 void __wrap__Z12putAttributehhh(uint8_t row, uint8_t column, uint8_t attribute) {
-    countCell(row, column, nullptr, attribute);
+    if (!insideRun) countCell(row, column, nullptr, attribute);
     __real__Z12putAttributehhh(row, column, attribute);
 }
-
 
 void __wrap__Z8putCellshhPKth(uint8_t row, uint8_t column, const uint16_t* cells, uint8_t count) {
     for (uint8_t i = 0; i < count; ++i) {
         const uint8_t character = uint8_t(cells[i]);
         countCell(row, uint8_t(column + i), &character, uint8_t(cells[i] >> 8));
     }
+    insideRun = true;
     __real__Z8putCellshhPKth(row, column, cells, count);
+    insideRun = false;
 }
 
 void __wrap__Z13putAttributeshhhh(uint8_t row, uint8_t column, uint8_t attribute, uint8_t count) {
     for (uint8_t i = 0; i < count; ++i) countCell(row, uint8_t(column + i), nullptr, attribute);
+    insideRun = true;
     __real__Z13putAttributeshhhh(row, column, attribute, count);
+    insideRun = false;
 }
 
 void __wrap__Z9fillCellshhth(uint8_t row, uint8_t column, uint16_t cell, uint8_t count) {
     const uint8_t character = uint8_t(cell);
     for (uint8_t i = 0; i < count; ++i) countCell(row, uint8_t(column + i), &character, uint8_t(cell >> 8));
+    insideRun = true;
     __real__Z9fillCellshhth(row, column, cell, count);
+    insideRun = false;
 }
 
 }  // extern "C"
