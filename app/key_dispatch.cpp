@@ -61,17 +61,20 @@ bool info(Program& p) {
 }
 
 constexpr KeyCommand kCharacterCommands[] = {
-    {kCharEnter, startTitle}, {kCharEsc, quit},      {kCharSpace, mark},
+    {kCharEnter, startTitle}, {kCharEsc, quit},     {kCharSpace, mark},
     {kCharTab, nextGenre},    {kCharPlus, openAll}, {kCharMinus, closeAll},
 };
 
 constexpr CursorKey kCursorCommands[] = {
-    {kScanUp, cursorUp}, {kScanDown, cursorDown},     {kScanHome, firstRow},
-    {kScanEnd, lastRow}, {kScanPageUp, pageUp},       {kScanPageDown, pageDown},
+    {kScanUp, cursorUp}, {kScanDown, cursorDown}, {kScanHome, firstRow},
+    {kScanEnd, lastRow}, {kScanPageUp, pageUp},   {kScanPageDown, pageDown},
 };
 
 constexpr KeyCommand kScanCommands[] = {
-    {kScanLeft, left}, {kScanRight, right}, {kScanF1, info}, {kScanF10, toDos},
+    {kScanLeft, left},
+    {kScanRight, right},
+    {kScanF1, info},
+    {kScanF10, toDos},
 };
 
 template <size_t N>

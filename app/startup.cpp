@@ -30,8 +30,8 @@ void startProgram(Program& program) {
     program.console.savedBreakCheck = dosGetBreakCheck();
     dosSetBreakCheck(false);
     biosSetVideoMode(3);
-    dosDelete(kLaunchFileName);   // a missing file is no error
-    recoverPendingSave();         // completes a save whose last rename never happened
+    dosDelete(kLaunchFileName);  // a missing file is no error
+    recoverPendingSave();        // completes a save whose last rename never happened
 
     if (!loadJudgedCatalog(catalog, program.log)) failStart(program, kIniUnreadable);
     if (catalog.titleCount == 0) failStart(program, kNoTitles);

@@ -30,6 +30,6 @@ bool closeGroupOrGoToHeader(Catalog& catalog, Browser& browser);
 // What Space did: whether the rows changed, and the save's message, if any.
 struct MarkOutcome {
     bool rowsChanged;
-    StatusMessage message;   // kNoStatus when there is nothing to say
+    StatusMessage message;  // kNoStatus when there is nothing to say
 };
 MarkOutcome cycleMark(Catalog& catalog, Browser& browser);

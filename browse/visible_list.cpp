@@ -8,7 +8,7 @@ uint8_t countGroupTitles(const Catalog& catalog, const Browser& browser, EntryNu
     uint8_t count = 0;
     for (uint16_t e = group + 1u; e <= catalog.entryCount; ++e) {
         const CatalogEntry& entry = catalog.entries[e];
-        if (entry.groupNumber != group) break;   // a group's titles are one unbroken run
+        if (entry.groupNumber != group) break;  // a group's titles are one unbroken run
         if (genreMatches(browser, entry)) ++count;
     }
     return count;
@@ -23,8 +23,7 @@ void buildVisibleList(const Catalog& catalog, Browser& browser) {
             shown = browser.genreFilter == 0 || countGroupTitles(catalog, browser, uint8_t(e)) > 0;
         else if (entry.kind == GroupedTitle)
             shown = genreMatches(browser, entry) && catalog.groupOpen[entry.groupNumber] != 0;
-        else
-            shown = genreMatches(browser, entry);
+        else shown = genreMatches(browser, entry);
         if (shown) browser.visibleList[++count] = uint8_t(e);
     }
     browser.visibleCount = count;

@@ -10,16 +10,14 @@ inline constexpr uint8_t kListRows = 17;
 // The list last, so that the counters sit at one-byte displacements in the real-mode code.
 struct Browser {
     uint8_t visibleCount;
-    uint8_t cursorRow;            // 1-based position of the selected entry
-    uint8_t topRow;               // position shown in the first of the 17 list rows
-    uint8_t genreFilter;          // 0: all genres
-    uint8_t matchingTitleCount;   // titles that pass genreFilter
+    uint8_t cursorRow;                         // 1-based position of the selected entry
+    uint8_t topRow;                            // position shown in the first of the 17 list rows
+    uint8_t genreFilter;                       // 0: all genres
+    uint8_t matchingTitleCount;                // titles that pass genreFilter
     EntryNumber visibleList[kMaxEntries + 1];  // positions 1..visibleCount; slot 0 unused
 };
 
-inline const CatalogEntry& entryByNumber(const Catalog& catalog, EntryNumber n) {
-    return catalog.entries[n];
-}
+inline const CatalogEntry& entryByNumber(const Catalog& catalog, EntryNumber n) { return catalog.entries[n]; }
 inline EntryNumber currentEntryNumber(const Browser& browser) {
     return browser.visibleList[browser.cursorRow];
 }

@@ -12,7 +12,7 @@ namespace {
 // Equal names give equal digests, and most different names different ones, so that few
 // pairs of the up to 8128 are ever looked at.
 uint8_t nameDigest(const Catalog& catalog, const CatalogEntry& entry) {
-    uint8_t digest = entry.kind == Group;   // titles and groups are never compared
+    uint8_t digest = entry.kind == Group;  // titles and groups are never compared
     const uint8_t* name = catalog.nameStore + entry.nameOffset;
     for (uint8_t n = entry.nameLength; n != 0; --n) digest = uint8_t(digest * 31 + *name++);
     return digest;

@@ -15,8 +15,8 @@ struct UpperCasePair {
     uint8_t upper;
 };
 
-inline constexpr uint8_t kCp437TwoByteRows = 66;     // U+00A0..U+03C6
-inline constexpr uint8_t kCp437ThreeByteRows = 62;   // U+207F..U+25A0, all lead E2h
+inline constexpr uint8_t kCp437TwoByteRows = 66;    // U+00A0..U+03C6
+inline constexpr uint8_t kCp437ThreeByteRows = 62;  // U+207F..U+25A0, all lead E2h
 inline constexpr uint8_t kCp437ThreeByteLead = 0xE2;
 inline constexpr uint8_t kUpperCasePairCount = 8;
 

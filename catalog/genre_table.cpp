@@ -46,7 +46,7 @@ GenreLookup findOrAddGenre(Catalog& catalog, uint16_t start, uint8_t length) {
         const GenreSlot& slot = catalog.genres[g];
         if (slot.length == length &&
             sameBytes(catalog.nameStore + slot.offset, catalog.nameStore + start, length)) {
-            catalog.nameStoreFree = start;   // the table keeps the first spelling
+            catalog.nameStoreFree = start;  // the table keeps the first spelling
             return {true, g};
         }
     }

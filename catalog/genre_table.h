@@ -5,8 +5,8 @@
 #include "catalog/catalog.h"
 
 struct GenreLookup {
-    bool ok;            // false: the genre table is full
-    uint8_t number;     // 1..16, or 0 for an empty text
+    bool ok;         // false: the genre table is full
+    uint8_t number;  // 1..16, or 0 for an empty text
 };
 
 // Upper-cases a converted genre text that ends at nameStoreFree, in place; each ß becomes

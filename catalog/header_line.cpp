@@ -31,26 +31,26 @@ bool readHeaderLine(SectionCursor& cursor, TextRange trimmed) {
     const uint16_t open = trimmed.pos;
     const uint16_t end = uint16_t(open + trimmed.left);
     uint16_t close = end;
-    while (text[close - 1] == '!') --close;   // stops at the "[" at the latest
+    while (text[close - 1] == '!') --close;  // stops at the "[" at the latest
     const uint16_t marks = uint16_t(end - close);
     --close;
 
     if (const CountedString reason = discardReason(text, trimmed, close, marks)) {
         logDiagnostic(log, reason);
-        cursor.parserState = Discarding;   // ends the body before it; the group stays open
+        cursor.parserState = Discarding;  // ends the body before it; the group stays open
         return true;
     }
     if (hasInnerBracket(text, uint16_t(open + 1), close)) logDiagnostic(log, kMsgExtraBrackets);
 
     if (text[open + 1] == '-') {
-        if (close == open + 2) {   // "[-]"
+        if (close == open + 2) {  // "[-]"
             if (marks != 0) logDiagnostic(log, kMsgMarksOnGroupEnd);
             if (cursor.openGroup == 0) logDiagnostic(log, kMsgGroupEndWithoutGroup);
             cursor.openGroup = 0;
             cursor.parserState = AfterGroupEnd;
             return true;
         }
-        logDiagnostic(log, kMsgDashWithText);   // a title whose name begins with "-"
+        logDiagnostic(log, kMsgDashWithText);  // a title whose name begins with "-"
     }
 
     if (catalog.entryCount == kMaxEntries) {
@@ -59,9 +59,7 @@ bool readHeaderLine(SectionCursor& cursor, TextRange trimmed) {
     }
     cursor.parserState = InSection;
     ++catalog.entryCount;
-    if (text[open + 1] == '+')
-        readGroupHeader(cursor, uint16_t(open + 2), close, uint8_t(marks));
-    else
-        readTitleHeader(cursor, uint16_t(open + 1), close, uint8_t(marks));
+    if (text[open + 1] == '+') readGroupHeader(cursor, uint16_t(open + 2), close, uint8_t(marks));
+    else readTitleHeader(cursor, uint16_t(open + 1), close, uint8_t(marks));
     return true;
 }

@@ -11,13 +11,13 @@ struct TextRange {
 };
 
 struct SplitLine {
-    uint16_t length;    // bytes of the line without its line end
-    TextRange next;     // just after the line end
+    uint16_t length;  // bytes of the line without its line end
+    TextRange next;   // just after the line end
 };
 
 struct CommandLine {
     bool isCommand;
-    TextRange start;    // where the command text begins, and the bytes left from there
+    TextRange start;  // where the command text begins, and the bytes left from there
 };
 
 // `text` is the start of the buffer that the range's offsets refer to.

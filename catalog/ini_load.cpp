@@ -23,7 +23,8 @@ constexpr CountedLiteral kNoFinalNewline{"Datei endet ohne Zeilenumbruch"};
 constexpr CountedLiteral kNotUtf8{"INI ist nicht UTF-8 - bitte als UTF-8 speichern"};
 
 // The census's messages, indexed by bit (HasNul first), reported in this order.
-constexpr CountedString kCensusMessages[] = {kHasNul.get(), kNotCrlf.get(), kNoFinalNewline.get(), kNotUtf8.get()};
+constexpr CountedString kCensusMessages[] = {kHasNul.get(), kNotCrlf.get(), kNoFinalNewline.get(),
+                                             kNotUtf8.get()};
 
 // The end of the last complete line among the first `count` bytes, 0 when there is none.
 // A CR in the buffer's last byte may be the first half of a CR LF whose LF was not read,

@@ -15,7 +15,7 @@ constexpr uint8_t kCr = 0x0D;
 
 TextCensus takeCensus(const uint8_t* text, uint16_t end) {
     uint8_t flags = 0;
-    uint16_t lines = 0;   // at most one line per byte, so 32768 at most
+    uint16_t lines = 0;  // at most one line per byte, so 32768 at most
     const uint8_t* at = text;
     const uint8_t* const stop = text + end;
     // Where fewer than four bytes are left, worked out once rather than at every word.
@@ -26,13 +26,13 @@ TextCensus takeCensus(const uint8_t* text, uint16_t end) {
         // and a borrow only runs upwards from such a byte, so the test is exact.
         while (at < wordStop) {
             uint32_t word;
-            __builtin_memcpy(&word, at, 4);   // one unaligned load on x86
+            __builtin_memcpy(&word, at, 4);  // one unaligned load on x86
             if (((word - 0x0E0E0E0Eu) | word) & kHighBits) break;
             at += 4;
         }
         if (at == stop) break;
         const uint8_t byte = *at++;
-        if (uint8_t(byte - (kCr + 1)) < 0x80 - (kCr + 1)) continue;   // plain
+        if (uint8_t(byte - (kCr + 1)) < 0x80 - (kCr + 1)) continue;  // plain
         if (byte >= 0x80) {
             // The continuation bytes of a sequence are none of NUL, CR and LF, so passing
             // over them misses nothing; after the first fault only line ends still count.
@@ -43,10 +43,8 @@ TextCensus takeCensus(const uint8_t* text, uint16_t end) {
                 continue;
             }
             const uint8_t taken = wellFormedLength(at - 1, uint16_t(stop - at + 1));
-            if (taken == 0)
-                flags |= NotUtf8;
-            else
-                at += taken - 1;
+            if (taken == 0) flags |= NotUtf8;
+            else at += taken - 1;
         } else if (byte == 0) {
             flags |= HasNul;
         } else if (byte == kLf) {
@@ -54,10 +52,8 @@ TextCensus takeCensus(const uint8_t* text, uint16_t end) {
             flags |= NotCrlf;
         } else if (byte == kCr) {
             ++lines;
-            if (at != stop && *at == kLf)
-                ++at;
-            else
-                flags |= NotCrlf;
+            if (at != stop && *at == kLf) ++at;
+            else flags |= NotCrlf;
         }
     }
     if (end != 0 && text[end - 1] != kLf && text[end - 1] != kCr) {

@@ -10,8 +10,8 @@ enum CensusFlags : uint8_t {
 };
 
 struct TextCensus {
-    uint16_t lines;   // LF, CR LF and a lone CR end one each; a last line without one counts
-    uint8_t flags;    // CensusFlags
+    uint16_t lines;  // LF, CR LF and a lone CR end one each; a last line without one counts
+    uint8_t flags;   // CensusFlags
 };
 
 // The census of the text [0, end) in one pass.

@@ -44,14 +44,16 @@ bool continues(const uint8_t* at, const uint8_t* stop) { return at != stop && (*
 // UTF-8 or not in code page 437. Takes the bytes of the sequence that are there; a byte
 // that should continue it but does not is left to start the next character.
 uint8_t decodeTail(const uint8_t*& at, const uint8_t* stop, uint8_t lead) {
-    if (lead < 0xC2 || lead > 0xF4 || !continues(at, stop)) return 0;   // stray, overlong, beyond U+10FFFF
+    if (lead < 0xC2 || lead > 0xF4 || !continues(at, stop)) return 0;  // stray, overlong, beyond U+10FFFF
     const uint8_t second = *at++;
     if (lead < 0xC4) return latin1Cp437[(lead & 1) << 6 | (second & 0x3F)];
     if (lead < 0xE0) return findCp437(Cp437TwoByteTable, kCp437TwoByteRows, bytePair(lead, second));
     if (lead < 0xF0) {
         if (!continues(at, stop)) return 0;
         const uint8_t third = *at++;
-        return lead == kCp437ThreeByteLead ? findCp437(Cp437ThreeByteTable, kCp437ThreeByteRows, bytePair(second, third)) : 0;
+        return lead == kCp437ThreeByteLead
+                   ? findCp437(Cp437ThreeByteTable, kCp437ThreeByteRows, bytePair(second, third))
+                   : 0;
     }
     // Four-byte forms are all beyond code page 437: one "?" for the lead and its continuations.
     for (uint8_t more = 2; more != 0 && continues(at, stop); --more) ++at;
@@ -74,14 +76,12 @@ Conversion convertName(const uint8_t* text, uint16_t length, uint8_t* store, uin
             }
         }
         if (outPos == kNameStoreSize) {
-            result.flags |= StoreFull;   // this character and the rest are lost
+            result.flags |= StoreFull;  // this character and the rest are lost
             break;
         }
         if (character < 0x20) {
-            if (character == '\t')
-                character = ' ';
-            else
-                result.flags |= ControlChar;   // kept: the name shows what the INI holds
+            if (character == '\t') character = ' ';
+            else result.flags |= ControlChar;  // kept: the name shows what the INI holds
         }
         store[outPos++] = character;
         if (++result.count == kMaxNameChars) {

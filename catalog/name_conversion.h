@@ -7,20 +7,20 @@
 #include "diag/diag_log.h"
 
 enum NameFlags : uint8_t {
-    StoreFull = 1,      // the name store had no room for the next character
-    Truncated = 2,      // 70 characters stored and bytes of the text remain
-    UnknownChar = 4,    // not valid UTF-8, or not in code page 437
-    ControlChar = 8,    // a byte below 20h other than TAB was stored
+    StoreFull = 1,    // the name store had no room for the next character
+    Truncated = 2,    // 70 characters stored and bytes of the text remain
+    UnknownChar = 4,  // not valid UTF-8, or not in code page 437
+    ControlChar = 8,  // a byte below 20h other than TAB was stored
 };
 
 struct ConvertedName {
-    uint16_t start;     // offset in the name store
-    uint8_t length;     // 0..70
-    uint8_t flags;      // NameFlags
+    uint16_t start;  // offset in the name store
+    uint8_t length;  // 0..70
+    uint8_t flags;   // NameFlags
 };
 
 struct Conversion {
-    uint8_t count;      // bytes stored, 0..70
+    uint8_t count;  // bytes stored, 0..70
     uint8_t flags;
 };
 

@@ -26,7 +26,8 @@ inline constexpr CountedLiteral kMsgNestedGroup{"Verschachtelte Gruppe - innere 
 inline constexpr CountedLiteral kMsgTooManyGenres{"Mehr als 16 Genres - Genre wird ignoriert"};
 
 // Command lines.
-inline constexpr CountedLiteral kMsgContentBeforeFirstSection{"Inhalt vor der ersten Sektion - wird ignoriert"};
+inline constexpr CountedLiteral kMsgContentBeforeFirstSection{
+    "Inhalt vor der ersten Sektion - wird ignoriert"};
 inline constexpr CountedLiteral kMsgContentAfterGroupEnd{"Inhalt nach [-] vor nächster Sektion - ignoriert"};
 inline constexpr CountedLiteral kMsgContentUnderGroup{"Inhalt unter einer Gruppenzeile - wird ignoriert"};
 inline constexpr CountedLiteral kMsgBatchLineTooLong{"Batch-Zeile länger als 127 Zeichen - DOS-Grenze"};
@@ -36,9 +37,9 @@ inline constexpr CountedLiteral kMsgGroupNotClosed{"Gruppe nicht geschlossen - [
 // What a command line outside a title's body says, by ParserState; the state then becomes
 // Discarding, so a run of such lines is reported once. InSection never looks here.
 inline constexpr CountedString kStrayContentMessages[] = {
-    nullptr,                                // InSection
-    nullptr,                                // Discarding: silent
-    kMsgContentBeforeFirstSection.get(),    // BeforeFirstSection
-    kMsgContentAfterGroupEnd.get(),         // AfterGroupEnd
-    kMsgContentUnderGroup.get(),            // UnderGroupHeader
+    nullptr,                              // InSection
+    nullptr,                              // Discarding: silent
+    kMsgContentBeforeFirstSection.get(),  // BeforeFirstSection
+    kMsgContentAfterGroupEnd.get(),       // AfterGroupEnd
+    kMsgContentUnderGroup.get(),          // UnderGroupHeader
 };

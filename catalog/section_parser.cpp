@@ -2,16 +2,14 @@
 // hands each line to the header steps or treats it as content.
 #include "catalog/section_parser.h"
 
+#include "catalog/header_line.h"
 #include "catalog/ini_lines.h"
 #include "catalog/parser_messages.h"
-#include "catalog/header_line.h"
 #include "common/memory_search.h"
 
 namespace {
 
-bool isTrailingSpace(uint8_t byte) {
-    return byte == ' ' || byte == '\t' || byte == '\r' || byte == '\n';
-}
+bool isTrailingSpace(uint8_t byte) { return byte == ' ' || byte == '\t' || byte == '\r' || byte == '\n'; }
 
 // Every byte up to 20h goes at the front, but only blanks and line-end bytes at the back,
 // so a trailing control character stays. A blank line gives an empty range.
@@ -36,8 +34,7 @@ void readContentLine(SectionCursor& cursor, TextRange line, uint16_t contentEnd)
     CatalogEntry& entry = catalog.entries[catalog.entryCount];
     entry.bodyLength = uint16_t(cursor.nextLineStart - entry.bodyStart);
     // Measured from the command start: blanks before it count, BOMs do not.
-    if (contentEnd - command.start.pos > kMaxCommandLength)
-        logDiagnostic(cursor.log, kMsgBatchLineTooLong);
+    if (contentEnd - command.start.pos > kMaxCommandLength) logDiagnostic(cursor.log, kMsgBatchLineTooLong);
 }
 
 // splitLine for a text whose every line end is CR LF: the LF is the one byte to look for.
@@ -78,7 +75,7 @@ void parseSections(Catalog& catalog, DiagLog& log, bool crlfOnly) {
 
         const uint8_t first = text[trimmed.pos];
         if (first == '[') {
-            if (!readHeaderLine(cursor, trimmed)) return;   // entry table full
+            if (!readHeaderLine(cursor, trimmed)) return;  // entry table full
         } else if (first != ';') {
             // A comment is never a command: whatever stands before its ";" is blanks, BOMs
             // or control bytes, all of which isCommandLine passes over or stops at.

@@ -14,7 +14,7 @@ namespace {
 // dropped genre gives its bytes in the name store back.
 uint8_t storeGenre(Catalog& catalog, DiagLog& log, uint16_t start, uint16_t end) {
     const ConvertedName genre = copyName(catalog, log, start, uint16_t(end - start));
-    if (genre.flags & StoreFull) {   // copyName has said so
+    if (genre.flags & StoreFull) {  // copyName has said so
         catalog.nameStoreFree = genre.start;
         return 0;
     }
@@ -25,7 +25,7 @@ uint8_t storeGenre(Catalog& catalog, DiagLog& log, uint16_t start, uint16_t end)
         return 0;
     }
     const GenreLookup lookup = findOrAddGenre(catalog, genre.start, length);
-    if (!lookup.ok) {   // findOrAddGenre has given the bytes back
+    if (!lookup.ok) {  // findOrAddGenre has given the bytes back
         logDiagnostic(log, kMsgTooManyGenres);
         return 0;
     }
@@ -40,7 +40,7 @@ void readTitleHeader(SectionCursor& cursor, uint16_t start, uint16_t end, uint8_
     const uint8_t* text = catalog.iniBuffer;
     uint16_t nameEnd = end;
     uint16_t genreStart = 0;
-    uint16_t genreEnd = 0;   // equal to genreStart: no genre
+    uint16_t genreEnd = 0;  // equal to genreStart: no genre
     if (start != end) {
         nameEnd = findByte(text, start, end, ';');
         if (nameEnd != start && onlyBlanks(text, start, nameEnd)) logDiagnostic(log, kMsgBlankName);

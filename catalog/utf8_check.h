@@ -6,4 +6,3 @@
 // text[0], or 0 when none does. `left` (at least 1) bytes may be looked at; a sequence
 // cut short by them is not well-formed.
 uint8_t wellFormedLength(const uint8_t* text, uint16_t left);
-

@@ -9,14 +9,14 @@
 
 // What a message tells the user; the screen gives each kind a colour of its own.
 enum StatusKind : uint8_t {
-    StatusFailure = 0,   // what the key asked for did not happen, or not wholly
+    StatusFailure = 0,  // what the key asked for did not happen, or not wholly
 };
 inline constexpr uint8_t kStatusKinds = 1;
 
 // A message is handed around as a pointer to its kind byte, which its counted text follows:
 // each message exists once, so kind and text travel together in one pointer.
 struct StatusMessage {
-    const uint8_t* record;   // nullptr when none is pending
+    const uint8_t* record;  // nullptr when none is pending
 };
 
 inline constexpr StatusMessage kNoStatus{nullptr};

@@ -2,9 +2,9 @@
 // is reported, so the log holds what was found even if the program dies later.
 #include "diag/diag_log.h"
 
+#include "common/dos_write_all.h"
 #include "common/file_names.h"
 #include "common/format_decimal.h"
-#include "common/dos_write_all.h"
 #include "diag/log_format.h"
 
 namespace {
@@ -26,7 +26,7 @@ bool createLog(DiagLog& log) {
     }
     log.logOpen = true;
     if (!dosWriteAll(log.logHandle, reinterpret_cast<const uint8_t*>(kLogHeaderText), kHeaderLength)) {
-        disableLog(log);   // the file stays with whatever part of the header reached it
+        disableLog(log);  // the file stays with whatever part of the header reached it
         return false;
     }
     return true;
@@ -87,7 +87,7 @@ void logFlagMessages(DiagLog& log, uint8_t flags, const CountedString* messages)
 void finishLog(DiagLog& log) {
     if (log.diagnosticCount == 0) {
         log.iniStatus = Clean;
-        dosDelete(kLogFileName);   // a log left by an earlier start; none was made in this one
+        dosDelete(kLogFileName);  // a log left by an earlier start; none was made in this one
         return;
     }
     if (log.logOpen) {

@@ -5,6 +5,6 @@
 #include "common/counted_string.h"
 
 inline constexpr char kLogHeaderText[] = "TESSARIX.INI - DIAGNOSE\r\n\r\n";
-inline constexpr CountedLiteral kLineLabel{"Zeile "};   // followed by the line number
-inline constexpr CountedLiteral kFileLabel{"Datei"};    // a problem of the whole file
+inline constexpr CountedLiteral kLineLabel{"Zeile "};  // followed by the line number
+inline constexpr CountedLiteral kFileLabel{"Datei"};   // a problem of the whole file
 inline constexpr char kLogSeparator[] = ": ";

@@ -2,8 +2,8 @@
 #include "launch/launch_script.h"
 
 #include "catalog/ini_lines.h"
-#include "common/file_names.h"
 #include "common/dos_write_all.h"
+#include "common/file_names.h"
 #include "platform/platform.h"
 
 namespace {
@@ -43,7 +43,7 @@ LaunchOutcome writeLaunchScript(const Catalog& catalog, const CatalogEntry& entr
         // and the batch loop would run a cut script.
         const bool closed = dosClose(file);
         if (written && closed) return LaunchWritten;
-        dosDelete(kLaunchFileName);   // no half-written script is left behind
+        dosDelete(kLaunchFileName);  // no half-written script is left behind
     }
     return LaunchFailed;
 }

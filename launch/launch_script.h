@@ -6,9 +6,9 @@
 #include "common/status_message.h"
 
 enum LaunchOutcome : uint8_t {
-    LaunchNothing = 0,   // a group header, or a title without commands: nothing happens
-    LaunchWritten = 1,   // the script is complete and closed; the program ends with ExitLaunch
-    LaunchFailed = 2,    // no script is left; kLaunchFailedMessage goes to the cursor row
+    LaunchNothing = 0,  // a group header, or a title without commands: nothing happens
+    LaunchWritten = 1,  // the script is complete and closed; the program ends with ExitLaunch
+    LaunchFailed = 2,   // no script is left; kLaunchFailedMessage goes to the cursor row
 };
 
 inline constexpr StatusLiteral kLaunchFailedMessage{StatusFailure, "_RUN.BAT konnte nicht erstellt werden!"};

@@ -25,7 +25,7 @@ bool writeMarkedCopy(const Catalog& catalog, FileHandle file, uint16_t& bytesWri
     const uint8_t* const text = catalog.iniBuffer;
     PieceWriter out{file, bytesWritten};
     bytesWritten = 0;
-    uint16_t copied = 0;   // everything before this offset has been written
+    uint16_t copied = 0;  // everything before this offset has been written
     for (EntryNumber e = 1; e <= catalog.entryCount; ++e) {
         // Only marks, blanks and the line end stand between the bracket and bodyStart.
         uint16_t headerEnd = catalog.entries[e].bodyStart;

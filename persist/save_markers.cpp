@@ -7,9 +7,14 @@
 
 namespace {
 
-constexpr StatusLiteral kSaveFailed{StatusFailure, "Speichern fehlgeschlagen - Markierung nicht \x81" "bernommen!"};
-constexpr StatusLiteral kRenameFailed{StatusFailure, "Umbenennen fehlgeschlagen - Daten liegen in TESSARIX.TMP!"};
-constexpr StatusLiteral kTooLarge{StatusFailure, "INI gr\x94\xE1" "er als 32 KB - Marker werden nicht gespeichert!"};
+constexpr StatusLiteral kSaveFailed{StatusFailure,
+                                    "Speichern fehlgeschlagen - Markierung nicht \x81"
+                                    "bernommen!"};
+constexpr StatusLiteral kRenameFailed{StatusFailure,
+                                      "Umbenennen fehlgeschlagen - Daten liegen in TESSARIX.TMP!"};
+constexpr StatusLiteral kTooLarge{StatusFailure,
+                                  "INI gr\x94\xE1"
+                                  "er als 32 KB - Marker werden nicht gespeichert!"};
 
 // A file that is already gone counts as deleted or renamed.
 bool doneOrNotFound(DosError error) { return error == 0 || error == kDosFileNotFound; }

@@ -6,8 +6,8 @@
 
 // What a save did: whether the changed mark stands, and what the user must be told.
 struct SaveOutcome {
-    bool saved;              // false: the change must be undone
-    StatusMessage message;   // kNoStatus when there is nothing to say
+    bool saved;             // false: the change must be undone
+    StatusMessage message;  // kNoStatus when there is nothing to say
 };
 
 // Renames TESSARIX.TMP to TESSARIX.INI; takes effect only when the INI is missing.

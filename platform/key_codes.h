@@ -7,8 +7,8 @@
 #include <stdint.h>
 
 // Character codes.
-inline constexpr uint8_t kCharExtended = 0x00;       // an extended key
-inline constexpr uint8_t kCharExtendedGray = 0xE0;   // an extended key of the separate cursor block
+inline constexpr uint8_t kCharExtended = 0x00;      // an extended key
+inline constexpr uint8_t kCharExtendedGray = 0xE0;  // an extended key of the separate cursor block
 inline constexpr uint8_t kCharBackspace = 0x08;
 inline constexpr uint8_t kCharTab = 0x09;
 inline constexpr uint8_t kCharEnter = 0x0D;
@@ -23,7 +23,7 @@ inline constexpr uint8_t kScanBackspace = 0x0E;
 inline constexpr uint8_t kScanTab = 0x0F;
 inline constexpr uint8_t kScanEnter = 0x1C;
 inline constexpr uint8_t kScanSpace = 0x39;
-inline constexpr uint8_t kScanF1 = 0x3B;             // F1..F10 follow one scan code apart
+inline constexpr uint8_t kScanF1 = 0x3B;  // F1..F10 follow one scan code apart
 inline constexpr uint8_t kScanF10 = 0x44;
 inline constexpr uint8_t kScanHome = 0x47;
 inline constexpr uint8_t kScanUp = 0x48;
@@ -45,7 +45,7 @@ constexpr uint8_t characterCodeOf(uint16_t key) { return static_cast<uint8_t>(ke
 constexpr uint8_t scanCodeOf(uint16_t key) { return static_cast<uint8_t>(key >> 8); }
 
 // Whole key codes, as the BIOS gives them for the main keyboard.
-inline constexpr uint16_t kKeyCtrlBreak = 0x0000;   // what Ctrl-Break leaves in the buffer
+inline constexpr uint16_t kKeyCtrlBreak = 0x0000;  // what Ctrl-Break leaves in the buffer
 inline constexpr uint16_t kKeyEsc = keyCode(kScanEsc, kCharEsc);
 inline constexpr uint16_t kKeyBackspace = keyCode(kScanBackspace, kCharBackspace);
 inline constexpr uint16_t kKeyTab = keyCode(kScanTab, kCharTab);

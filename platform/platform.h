@@ -6,8 +6,8 @@
 #include <stdint.h>
 
 using FileHandle = uint16_t;
-using DosError = uint16_t;          // a DOS error code; 0 is success
-using FarAddress = uint32_t;        // segment in the high half, offset in the low half
+using DosError = uint16_t;    // a DOS error code; 0 is success
+using FarAddress = uint32_t;  // segment in the high half, offset in the low half
 
 inline constexpr DosError kDosFileNotFound = 2;
 
@@ -32,7 +32,7 @@ DosError dosRename(const char* oldName, const char* newName);
 void dosFlushDisk();
 
 // Console and process.
-void dosPrint(const char* dollarTerminated);   // shows the text up to its "$"
+void dosPrint(const char* dollarTerminated);  // shows the text up to its "$"
 [[noreturn]] void dosExit(uint8_t exitCode);
 FarAddress dosGetVector(uint8_t interrupt);
 void dosSetVector(uint8_t interrupt, FarAddress handler);
@@ -48,8 +48,8 @@ FarAddress ctrlBreakHandler();
 void invokeCtrlBreak();
 
 // BIOS video and keyboard.
-void biosSetVideoMode(uint8_t mode);            // mode 3: 80x25 colour text, cleared, cursor visible
-void biosSetCursorShape(uint16_t shape);        // 2000h hides the cursor
+void biosSetVideoMode(uint8_t mode);      // mode 3: 80x25 colour text, cleared, cursor visible
+void biosSetCursorShape(uint16_t shape);  // 2000h hides the cursor
 // Waits for a key: high byte scan code, low byte character code; 0000h is Ctrl-Break.
 uint16_t biosReadKey();
 

@@ -40,8 +40,7 @@ void drawFooter(const Catalog& catalog, const Browser& browser) {
     if (catalog.genreCount != 0) {
         const uint8_t genre = labelGenre(catalog, browser);
         if (genre == 0) {
-            drawLabel(kGenreLabelColumn, reinterpret_cast<const uint8_t*>(kAllGenres),
-                      sizeof kAllGenres - 1);
+            drawLabel(kGenreLabelColumn, reinterpret_cast<const uint8_t*>(kAllGenres), sizeof kAllGenres - 1);
         } else {
             const GenreSlot& slot = catalog.genres[genre];
             drawLabel(kGenreLabelColumn, catalog.nameStore + slot.offset, slot.length);

@@ -8,9 +8,15 @@ namespace {
 
 // Left end, fill and right end of the top, the middle and the bottom rows.
 constexpr uint8_t kFrameGlyphs[] = {
-    0xDA,           kHorizontalGlyph, 0xBF,
-    kVerticalGlyph, ' ',              kVerticalGlyph,
-    kBottomLeftGlyph, kHorizontalGlyph, kBottomRightGlyph,
+    0xDA,
+    kHorizontalGlyph,
+    0xBF,
+    kVerticalGlyph,
+    ' ',
+    kVerticalGlyph,
+    kBottomLeftGlyph,
+    kHorizontalGlyph,
+    kBottomRightGlyph,
 };
 
 }  // namespace
@@ -23,7 +29,7 @@ void drawFrame(FrameBox box, CountedString title) {
         putChar(glyphs[0]);
         putRun(glyphs[1], uint8_t(width - 2));
         putChar(glyphs[2]);
-        if (i != 0) {   // the top row casts no shadow
+        if (i != 0) {  // the top row casts no shadow
             pen.attribute = kShadowAttribute;
             putRun(kShadeGlyph, 2);
         }

@@ -24,7 +24,9 @@ constexpr InfoLine kInfoLines[] = {
     {12, kInfoTermsAttribute, "Jeder darf Tessarix kostenlos nutzen, kopieren, ver\x84ndern,"},
     {13, kInfoTermsAttribute, "weitergeben und verkaufen, wenn der Lizenztext beiliegt."},
     {14, kInfoTermsAttribute, "Es gibt keine Gew\x84hrleistung, und die Autoren haften nicht"},
-    {15, kInfoTermsAttribute, "f\x81r Sch\x84" "den. Alles Weitere: LIZENZ.TXT"},
+    {15, kInfoTermsAttribute,
+     "f\x81r Sch\x84"
+     "den. Alles Weitere: LIZENZ.TXT"},
 };
 
 constexpr uint8_t textLength(const char* text) {
@@ -34,7 +36,7 @@ constexpr uint8_t textLength(const char* text) {
 }
 
 constexpr uint16_t packedSize() {
-    uint16_t size = 1;   // the closing row 0
+    uint16_t size = 1;  // the closing row 0
     for (const InfoLine& line : kInfoLines) size = uint16_t(size + 3 + textLength(line.text));
     return size;
 }

@@ -28,10 +28,10 @@ enum KeyAvailability : uint16_t {
 
 // A label as written in the key bar text; its column is where the text shows it.
 struct KeyLabel {
-    uint8_t barRow;        // 0: the top row of the key bar
+    uint8_t barRow;  // 0: the top row of the key bar
     const char* text;
     uint8_t litAttribute;
-    uint16_t required;     // KeyAvailability bits that must all be set; none: always lit
+    uint16_t required;  // KeyAvailability bits that must all be set; none: always lit
 };
 
 // In the order they stand in each row, so that a label that appears twice (the arrows) is
@@ -47,7 +47,7 @@ constexpr KeyLabel kKeyLabels[] = {
     {1, "\x18", kMoveKeyAttribute, AvailUp},
     {1, "\x19", kMoveKeyAttribute, AvailDown},
     {1, "BILD", kMoveKeyAttribute, AvailPage},
-    {1, "\x18", kMoveKeyAttribute, AvailPage | AvailUp},  // after BILD
+    {1, "\x18", kMoveKeyAttribute, AvailPage | AvailUp},    // after BILD
     {1, "\x19", kMoveKeyAttribute, AvailPage | AvailDown},  // after BILD
     {1, "POS1", kMoveKeyAttribute, AvailUp},
     {1, "ENDE", kMoveKeyAttribute, AvailDown},

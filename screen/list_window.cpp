@@ -6,14 +6,12 @@
 #include "screen/list_rows.h"
 #include "screen/scroll_bar.h"
 
-void drawList(const Catalog& catalog, const Browser& browser, StatusMessage status,
-              ListWindow& window) {
+void drawList(const Catalog& catalog, const Browser& browser, StatusMessage status, ListWindow& window) {
     const bool scrolled = browser.topRow != window.lastDrawnTop;
     const bool moved = browser.cursorRow != window.lastDrawnCursor;
     for (uint8_t row = 0; row < kListRows; ++row) {
         const uint8_t position = uint8_t(browser.topRow + row);
-        if (scrolled ||
-            (moved && (position == window.lastDrawnCursor || position == browser.cursorRow)))
+        if (scrolled || (moved && (position == window.lastDrawnCursor || position == browser.cursorRow)))
             drawRow(catalog, browser, status, row);
     }
     window.lastDrawnCursor = browser.cursorRow;

@@ -8,8 +8,8 @@
 
 // What the list window last drew, so that a turn redraws only the rows that changed.
 struct ListWindow {
-    uint8_t lastDrawnCursor;   // cursorRow when the rows were last drawn; 0: redraw all
-    uint8_t lastDrawnTop;      // topRow when the rows were last drawn; 0: redraw all
+    uint8_t lastDrawnCursor;  // cursorRow when the rows were last drawn; 0: redraw all
+    uint8_t lastDrawnTop;     // topRow when the rows were last drawn; 0: redraw all
 };
 
 // The next drawList redraws all 17 rows (topRow is never 0).
@@ -20,5 +20,4 @@ inline void forceListRedraw(ListWindow& window) {
 
 // Redraws the rows that changed since the last call, then the scroll bar and footer; a
 // pending `status` stands in the cursor row.
-void drawList(const Catalog& catalog, const Browser& browser, StatusMessage status,
-              ListWindow& window);
+void drawList(const Catalog& catalog, const Browser& browser, StatusMessage status, ListWindow& window);

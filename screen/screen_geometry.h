@@ -39,7 +39,7 @@ inline constexpr uint8_t kIndicatorColumn = kFrameRight - 1 - kIndicatorLength;
 // The footer's "[label]"s: the genre's four cells in from the corner, the count's "]"
 // two cells before the other corner, each text cut to kFooterLabelWidth.
 inline constexpr uint8_t kGenreLabelColumn = kFrameLeft + 4;
-inline constexpr uint8_t kCountBracketColumn = kFrameRight - 2;   // the count label's "]"
+inline constexpr uint8_t kCountBracketColumn = kFrameRight - 2;  // the count label's "]"
 inline constexpr uint8_t kFooterLabelWidth = 43;
 
 // A list row: the cursor cells, then the text, at most as wide as the longest status

@@ -7,7 +7,7 @@
 
 struct Pen {
     uint8_t row;
-    uint8_t column;      // the next cell written
+    uint8_t column;  // the next cell written
     uint8_t attribute;
 };
 

@@ -13,6 +13,6 @@ void videoCall(uint16_t ax, uint16_t cx) {
 
 }  // namespace
 
-void biosSetVideoMode(uint8_t mode) { videoCall(mode, 0); }   // AH=00h, AL=mode
+void biosSetVideoMode(uint8_t mode) { videoCall(mode, 0); }  // AH=00h, AL=mode
 
-void biosSetCursorShape(uint16_t shape) { videoCall(0x0100, shape); }   // AH=01h, CX=shape
+void biosSetCursorShape(uint16_t shape) { videoCall(0x0100, shape); }  // AH=01h, CX=shape

@@ -17,8 +17,7 @@ bool openWith(uint16_t function, uint16_t attributes, const char* name, FileHand
 }
 
 // AH=3Fh and AH=40h: handle in BX, count in CX, buffer in DS:DX; AX is the count moved.
-bool transfer(uint16_t function, FileHandle handle, const void* buffer, uint16_t count,
-              uint16_t& moved) {
+bool transfer(uint16_t function, FileHandle handle, const void* buffer, uint16_t count, uint16_t& moved) {
     InterruptRegisters registers{};
     registers.ax = function;
     registers.bx = handle;
@@ -34,7 +33,7 @@ DosError nameCall(uint16_t function, const char* name, const char* newName) {
     InterruptRegisters registers{};
     registers.ax = function;
     registers.dx = offsetOf(name);
-    registers.di = offsetOf(newName);   // ES:DI, the new name of a rename
+    registers.di = offsetOf(newName);  // ES:DI, the new name of a rename
     interruptCall<kReadsDx | kReadsDi>(0x21, registers);
     return registers.carry ? registers.ax : 0;
 }
@@ -42,11 +41,11 @@ DosError nameCall(uint16_t function, const char* name, const char* newName) {
 }  // namespace
 
 bool dosOpenRead(const char* name, FileHandle& handle) {
-    return openWith(0x3D00, 0, name, handle);   // AL=0: read only
+    return openWith(0x3D00, 0, name, handle);  // AL=0: read only
 }
 
 bool dosCreate(const char* name, FileHandle& handle) {
-    return openWith(0x3C00, 0, name, handle);   // CX=0: normal attributes
+    return openWith(0x3C00, 0, name, handle);  // CX=0: normal attributes
 }
 
 bool dosRead(FileHandle handle, uint8_t* buffer, uint16_t maxCount, uint16_t& got) {
@@ -59,7 +58,7 @@ bool dosWrite(FileHandle handle, const uint8_t* bytes, uint16_t count, uint16_t&
 
 bool dosSeekEnd(FileHandle handle, uint32_t& size) {
     InterruptRegisters registers{};
-    registers.ax = 0x4202;   // AL=2: relative to the end, by CX:DX = 0
+    registers.ax = 0x4202;  // AL=2: relative to the end, by CX:DX = 0
     registers.bx = handle;
     interruptCall<kReadsBx | kReadsCx | kReadsDx>(0x21, registers);
     size = (static_cast<uint32_t>(registers.dx) << 16) | registers.ax;
@@ -76,6 +75,4 @@ bool dosClose(FileHandle handle) {
 
 DosError dosDelete(const char* name) { return nameCall(0x4100, name, nullptr); }
 
-DosError dosRename(const char* oldName, const char* newName) {
-    return nameCall(0x5600, oldName, newName);
-}
+DosError dosRename(const char* oldName, const char* newName) { return nameCall(0x5600, oldName, newName); }

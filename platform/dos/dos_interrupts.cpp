@@ -5,14 +5,14 @@
 FarAddress dosGetVector(uint8_t interrupt) {
     InterruptRegisters registers{};
     registers.ax = static_cast<uint16_t>(0x3500 | interrupt);
-    interruptCall<0>(0x21, registers);   // the answer comes in ES:BX
+    interruptCall<0>(0x21, registers);  // the answer comes in ES:BX
     return (static_cast<FarAddress>(registers.es) << 16) | registers.bx;
 }
 
 void dosSetVector(uint8_t interrupt, FarAddress handler) {
     InterruptRegisters registers{};
     registers.ax = static_cast<uint16_t>(0x2500 | interrupt);
-    registers.ds = static_cast<uint16_t>(handler >> 16);   // the handler goes in DS:DX
+    registers.ds = static_cast<uint16_t>(handler >> 16);  // the handler goes in DS:DX
     registers.dx = static_cast<uint16_t>(handler);
     interruptCall<kReadsDs | kReadsDx>(0x21, registers);
 }
@@ -21,7 +21,7 @@ bool dosGetBreakCheck() {
     InterruptRegisters registers{};
     registers.ax = 0x3300;
     interruptCall<0>(0x21, registers);
-    return (registers.dx & 0xFF) != 0;   // DL: 0 off, 1 on
+    return (registers.dx & 0xFF) != 0;  // DL: 0 off, 1 on
 }
 
 void dosSetBreakCheck(bool on) {

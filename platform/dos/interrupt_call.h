@@ -7,9 +7,9 @@
 // (SI is left out: none of the services used here reads it).
 struct InterruptRegisters {
     uint16_t ax, bx, cx, dx, di;
-    uint16_t ds;    // in: DS, and ES, for the call (only with kReadsDs; else ours)
-    uint16_t es;    // out: ES as the service left it, for answers in ES:BX
-    bool carry;     // out: CF, the failure flag of DOS's file services
+    uint16_t ds;  // in: DS, and ES, for the call (only with kReadsDs; else ours)
+    uint16_t es;  // out: ES as the service left it, for answers in ES:BX
+    bool carry;   // out: CF, the failure flag of DOS's file services
 };
 
 // Which fields of the block a service reads besides AX (the template argument of
@@ -36,8 +36,7 @@ extern "C" void interruptEntry();
 // EBP, DS, ES and the stack are kept whatever the service does, and DF is clear
 // afterwards. Always inlined: the block then lives in registers.
 template <uint8_t reads>
-[[gnu::always_inline]] inline void interruptCall(uint8_t interrupt,
-                                                 InterruptRegisters& registers) {
+[[gnu::always_inline]] inline void interruptCall(uint8_t interrupt, InterruptRegisters& registers) {
     constexpr bool givesDs = (reads & kReadsDs) != 0;
     uint32_t eax = static_cast<uint32_t>(interrupt) << 18 | (givesDs ? kGivesDs : 0) | registers.ax;
     uint32_t edx;

@@ -3,6 +3,7 @@
 
 namespace host {
 
+// clang-format off
 const std::array<char32_t, 256> kCp437ToUnicode = {
     // 00h-1Fh: the screen glyphs of the control codes
     0x0020, 0x263A, 0x263B, 0x2665, 0x2666, 0x2663, 0x2660, 0x2022,
@@ -42,6 +43,7 @@ const std::array<char32_t, 256> kCp437ToUnicode = {
     0x2261, 0x00B1, 0x2265, 0x2264, 0x2320, 0x2321, 0x00F7, 0x2248,
     0x00B0, 0x2219, 0x00B7, 0x221A, 0x207F, 0x00B2, 0x25A0, 0x00A0,
 };
+// clang-format on
 
 std::string utf8Of(char32_t c) {
     std::string out;

@@ -13,9 +13,7 @@ void dosPrint(const char* dollarTerminated) {
 void dosExit(uint8_t exitCode) { throw host::ProgramExit{exitCode}; }
 
 FarAddress dosGetVector(uint8_t interrupt) { return host::machine().vectors[interrupt]; }
-void dosSetVector(uint8_t interrupt, FarAddress handler) {
-    host::machine().vectors[interrupt] = handler;
-}
+void dosSetVector(uint8_t interrupt, FarAddress handler) { host::machine().vectors[interrupt] = handler; }
 
 bool dosGetBreakCheck() { return host::machine().breakCheck; }
 void dosSetBreakCheck(bool on) { host::machine().breakCheck = on; }

@@ -102,9 +102,8 @@ bool dosOpenRead(const char* name, FileHandle& handle) {
 }
 
 bool dosCreate(const char* name, FileHandle& handle) {
-    if (const host::FaultRule* rule = host::faultFor(FaultOp::Create, name))
-        return fail(rule->error);
-    if (isReadOnly(name)) return fail(kAccessDenied);   // DOS will not create over it
+    if (const host::FaultRule* rule = host::faultFor(FaultOp::Create, name)) return fail(rule->error);
+    if (isReadOnly(name)) return fail(kAccessDenied);  // DOS will not create over it
     if (!openAs(name, O_RDWR | O_CREAT | O_TRUNC, true, handle)) return false;
     record({host::FileCallKind::Create, name});
     return true;
@@ -113,8 +112,7 @@ bool dosCreate(const char* name, FileHandle& handle) {
 bool dosRead(FileHandle handle, uint8_t* buffer, uint16_t maxCount, uint16_t& got) {
     OpenFile* file = fileOf(handle);
     if (!file) return fail(kInvalidHandle);
-    if (const host::FaultRule* rule = host::faultFor(FaultOp::Read, file->name))
-        return fail(rule->error);
+    if (const host::FaultRule* rule = host::faultFor(FaultOp::Read, file->name)) return fail(rule->error);
     size_t total = 0;
     while (total < maxCount) {
         const ssize_t n = ::read(file->fd, buffer + total, maxCount - total);
@@ -130,8 +128,7 @@ bool dosRead(FileHandle handle, uint8_t* buffer, uint16_t maxCount, uint16_t& go
 bool dosSeekEnd(FileHandle handle, uint32_t& size) {
     OpenFile* file = fileOf(handle);
     if (!file) return fail(kInvalidHandle);
-    if (const host::FaultRule* rule = host::faultFor(FaultOp::Seek, file->name))
-        return fail(rule->error);
+    if (const host::FaultRule* rule = host::faultFor(FaultOp::Seek, file->name)) return fail(rule->error);
     const off_t end = ::lseek(file->fd, 0, SEEK_END);
     if (end < 0) return fail(dosErrorOf(errno));
     size = static_cast<uint32_t>(end);
@@ -157,8 +154,7 @@ bool dosWrite(FileHandle handle, const uint8_t* bytes, uint16_t count, uint16_t&
     OpenFile* file = fileOf(handle);
     if (!file) return fail(kInvalidHandle);
     if (count == 0) ++host::machine().zeroByteWrites;
-    if (const host::FaultRule* rule = host::faultFor(FaultOp::Write, file->name))
-        return fail(rule->error);
+    if (const host::FaultRule* rule = host::faultFor(FaultOp::Write, file->name)) return fail(rule->error);
     const bool halved = host::faultFor(FaultOp::Short, file->name) != nullptr;
     // Asked only of writes that are not already short, as in the DOS test driver.
     const bool lied = !halved && host::faultFor(FaultOp::Lie, file->name) != nullptr;
@@ -182,14 +178,16 @@ bool dosWrite(FileHandle handle, const uint8_t* bytes, uint16_t count, uint16_t&
     }
     written = lied ? count : static_cast<uint16_t>(total);
     if (total != 0)
-        record({host::FileCallKind::Write, file->name, {}, static_cast<uint32_t>(at),
+        record({host::FileCallKind::Write,
+                file->name,
+                {},
+                static_cast<uint32_t>(at),
                 std::string(reinterpret_cast<const char*>(bytes), total)});
     return true;
 }
 
 DosError dosDelete(const char* name) {
-    if (const host::FaultRule* rule = host::faultFor(FaultOp::Delete, name))
-        return failCode(rule->error);
+    if (const host::FaultRule* rule = host::faultFor(FaultOp::Delete, name)) return failCode(rule->error);
     if (isDirectory(name) || isReadOnly(name)) return failCode(kAccessDenied);
     if (::unlink(name) != 0) return failCode(dosErrorOf(errno));
     record({host::FileCallKind::Delete, name});
@@ -197,10 +195,9 @@ DosError dosDelete(const char* name) {
 }
 
 DosError dosRename(const char* oldName, const char* newName) {
-    if (const host::FaultRule* rule = host::faultFor(FaultOp::Rename, oldName))
-        return failCode(rule->error);
+    if (const host::FaultRule* rule = host::faultFor(FaultOp::Rename, oldName)) return failCode(rule->error);
     if (!exists(oldName)) return failCode(kDosFileNotFound);
-    if (exists(newName)) return failCode(kAccessDenied);   // renaming never replaces a file
+    if (exists(newName)) return failCode(kAccessDenied);  // renaming never replaces a file
     if (::rename(oldName, newName) != 0) return failCode(dosErrorOf(errno));
     record({host::FileCallKind::Rename, oldName, newName});
     return 0;

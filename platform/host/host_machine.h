@@ -24,8 +24,8 @@ struct ProgramExit {
 // The text screen the platform interface promises.
 inline constexpr uint8_t kScreenRows = kTextRows;
 inline constexpr uint8_t kScreenColumns = kTextColumns;
-inline constexpr size_t kScreenBytes = kScreenRows * kScreenColumns * 2;   // 4000
-using ScreenDump = std::array<uint8_t, kScreenBytes>;   // as at B800:0000
+inline constexpr size_t kScreenBytes = kScreenRows * kScreenColumns * 2;  // 4000
+using ScreenDump = std::array<uint8_t, kScreenBytes>;                     // as at B800:0000
 
 struct Cell {
     uint8_t character;
@@ -40,7 +40,7 @@ inline constexpr FarAddress kHostCtrlCHandler = 0x0C0DE023;
 inline constexpr FarAddress kHostCriticalErrorHandler = 0x0C0DE024;
 inline constexpr FarAddress kHostCtrlBreakHandler = 0x0C0DE01B;
 
-inline constexpr uint16_t kDefaultCursorShape = 0x0607;   // mode 3's underline cursor
+inline constexpr uint16_t kDefaultCursorShape = 0x0607;  // mode 3's underline cursor
 
 // A scripted key wait of a stuck program (scenario::KeyRun::stuck) throws this before its
 // dump; the run then ends with scenario::kRunawayExitCode, as the DOS test driver does.
@@ -53,10 +53,10 @@ using FaultOp = scenario::FaultOp;
 using FaultRule = scenario::FaultRule;
 
 struct OpenFile {
-    int fd = -1;          // -1: the handle is free
+    int fd = -1;  // -1: the handle is free
     bool writable = false;
-    std::string name;     // as opened or created, for the fault rules
-    bool closeFailed = false;   // a close was refused, so the handle is still open
+    std::string name;          // as opened or created, for the fault rules
+    bool closeFailed = false;  // a close was refused, so the handle is still open
 };
 
 // One file call, as the crash-state test replays it: the calls that change something,
@@ -72,18 +72,18 @@ struct FileCall {
     std::string bytes;    // Write only: the bytes that were written
 };
 
-inline constexpr FileHandle kFirstFileHandle = 5;     // 0..4 are DOS's standard handles
-inline constexpr FileHandle kHandleTableSize = 20;    // the PSP's default handle table
+inline constexpr FileHandle kFirstFileHandle = 5;   // 0..4 are DOS's standard handles
+inline constexpr FileHandle kHandleTableSize = 20;  // the PSP's default handle table
 
 // Everything the host stands in for: DOS's files and console, the BIOS screen and
 // keyboard, the interrupt table and the one BIOS data byte the program touches.
 struct HostMachine {
     // Files
-    std::array<OpenFile, kHandleTableSize> handles;   // indexed by FileHandle
+    std::array<OpenFile, kHandleTableSize> handles;  // indexed by FileHandle
     std::vector<FaultRule> faults;
     uint32_t zeroByteWrites = 0;
-    DosError lastFileError = 0;        // the code DOS gave the last failing file call
-    bool recordFileCalls = false;      // fileCalls grows only while this is set
+    DosError lastFileError = 0;    // the code DOS gave the last failing file call
+    bool recordFileCalls = false;  // fileCalls grows only while this is set
     std::vector<FileCall> fileCalls;
     // Test only: dosFlushDisk does nothing, so the crash-state test can show what the
     // flush prevents.
@@ -91,12 +91,12 @@ struct HostMachine {
 
     // Screen
     ScreenDump screen;
-    uint8_t videoMode = 3;             // DOS starts in mode 3
+    uint8_t videoMode = 3;  // DOS starts in mode 3
     uint32_t videoModeSets = 0;
     uint16_t cursorShape = kDefaultCursorShape;
     uint8_t cursorRow = 0;
     uint8_t cursorColumn = 0;
-    std::string consoleOutput;         // every byte dosPrint showed, code page 437
+    std::string consoleOutput;  // every byte dosPrint showed, code page 437
 
     // Keyboard
     std::vector<uint16_t> scriptedKeys;
@@ -109,7 +109,7 @@ struct HostMachine {
     // Interrupts and the console state
     std::array<FarAddress, 256> vectors;
     bool breakCheck = false;
-    uint8_t biosBreakByte = 0;         // 0040:0071, bit 7 the Ctrl-Break flag
+    uint8_t biosBreakByte = 0;  // 0040:0071, bit 7 the Ctrl-Break flag
     uint32_t ctrlBreakInvocations = 0;
 };
 
@@ -132,8 +132,7 @@ Cell cell(const ScreenDump& dump, uint8_t row, uint8_t column);
 // A row as UTF-8 text (all 80 columns, or `length` of them from `column`), for readable
 // assertions.
 std::string rowText(uint8_t row, uint8_t column = 0, uint8_t length = kScreenColumns);
-std::string rowText(const ScreenDump& dump, uint8_t row, uint8_t column = 0,
-                    uint8_t length = kScreenColumns);
+std::string rowText(const ScreenDump& dump, uint8_t row, uint8_t column = 0, uint8_t length = kScreenColumns);
 uint8_t videoMode();
 uint32_t videoModeSets();
 uint16_t cursorShape();
@@ -157,6 +156,5 @@ FarAddress vector(uint8_t interrupt);
 uint32_t ctrlBreakInvocations();
 uint8_t biosBreakFlagByte();
 void setBiosBreakFlagByte(uint8_t value);
-
 
 }  // namespace host

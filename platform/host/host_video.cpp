@@ -10,9 +10,7 @@ namespace {
 constexpr uint8_t kBlank = 0x20;
 constexpr uint8_t kGreyOnBlack = 0x07;
 
-size_t offsetOf(uint8_t row, uint8_t column) {
-    return (size_t{row} * host::kScreenColumns + column) * 2;
-}
+size_t offsetOf(uint8_t row, uint8_t column) { return (size_t{row} * host::kScreenColumns + column) * 2; }
 
 bool onScreen(uint8_t row, uint8_t column) {
     return row < host::kScreenRows && column < host::kScreenColumns;
@@ -28,10 +26,8 @@ void scrollUp(host::ScreenDump& screen) {
 }
 
 void newLine(host::HostMachine& m) {
-    if (m.cursorRow + 1 < host::kScreenRows)
-        ++m.cursorRow;
-    else
-        scrollUp(m.screen);
+    if (m.cursorRow + 1 < host::kScreenRows) ++m.cursorRow;
+    else scrollUp(m.screen);
 }
 
 }  // namespace
@@ -43,13 +39,13 @@ void teletype(uint8_t byte) {
     switch (byte) {
     case '\r': m.cursorColumn = 0; return;
     case '\n': newLine(m); return;
-    case 0x07: return;   // the bell sounds, nothing is written
+    case 0x07: return;  // the bell sounds, nothing is written
     case 0x08:
         if (m.cursorColumn > 0) --m.cursorColumn;
         return;
     default: break;
     }
-    m.screen[offsetOf(m.cursorRow, m.cursorColumn)] = byte;   // the attribute stays
+    m.screen[offsetOf(m.cursorRow, m.cursorColumn)] = byte;  // the attribute stays
     if (++m.cursorColumn == kScreenColumns) {
         m.cursorColumn = 0;
         newLine(m);

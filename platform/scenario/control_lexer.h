@@ -27,8 +27,8 @@ inline constexpr uint8_t kMaxWordLength = 15;
 struct Token {
     TokenKind kind;
     uint8_t length;
-    uint16_t line;                     // counted from 1
-    char text[kMaxWordLength + 1];     // NUL-terminated; a TooLong word keeps its start
+    uint16_t line;                  // counted from 1
+    char text[kMaxWordLength + 1];  // NUL-terminated; a TooLong word keeps its start
 };
 
 class ControlLexer {

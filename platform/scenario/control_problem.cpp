@@ -9,7 +9,7 @@ namespace scenario {
 namespace {
 
 struct ProblemText {
-    const char* before;   // the text around the offending word; `after` null: no word shown
+    const char* before;  // the text around the offending word; `after` null: no word shown
     const char* after;
 };
 
@@ -30,7 +30,7 @@ static_assert(kMaxScriptedKeys == 4096 && kMaxFaultRules == 32, "the texts name 
 
 struct TextOut {
     char* at;
-    char* last;   // room for the NUL
+    char* last;  // room for the NUL
     void add(const char* text) {
         while (*text && at != last) *at++ = *text++;
     }
@@ -57,8 +57,7 @@ bool reject(ControlProblem& problem, ProblemKind kind, const Token& token) {
     return false;
 }
 
-uint8_t describeProblem(const ControlProblem& problem, const char* fileName, char* text,
-                        uint8_t size) {
+uint8_t describeProblem(const ControlProblem& problem, const char* fileName, char* text, uint8_t size) {
     if (size == 0) return 0;
     TextOut out{text, text + size - 1};
     out.add(fileName);

@@ -31,12 +31,11 @@ bool sameName(const char* rule, const char* name, uint16_t length) {
 
 }  // namespace
 
-FaultRule makeFaultRule(FaultOp op, const char* name, uint8_t length, uint16_t skip,
-                        uint16_t count, uint16_t error) {
+FaultRule makeFaultRule(FaultOp op, const char* name, uint8_t length, uint16_t skip, uint16_t count,
+                        uint16_t error) {
     FaultRule rule{};
     rule.op = op;
-    for (uint8_t i = 0; i < length && i + 1 < kFaultNameSize; ++i)
-        rule.name[i] = upperAscii(name[i]);
+    for (uint8_t i = 0; i < length && i + 1 < kFaultNameSize; ++i) rule.name[i] = upperAscii(name[i]);
     rule.skip = skip;
     rule.count = count;
     rule.error = error;
@@ -66,14 +65,12 @@ bool readFaultRules(ControlLexer& lexer, FaultRules& table, ControlProblem& prob
         uint8_t given = 0;
         for (Token number = lexer.next(); !isLineEnd(number); number = lexer.next()) {
             if (given == 3) return reject(problem, ProblemKind::TooManyNumbers, number);
-            if (!parseDecimal(number, numbers[given]))
-                return reject(problem, ProblemKind::BadNumber, number);
-            if (given == 2 && numbers[2] == 0)
-                return reject(problem, ProblemKind::ZeroError, number);
+            if (!parseDecimal(number, numbers[given])) return reject(problem, ProblemKind::BadNumber, number);
+            if (given == 2 && numbers[2] == 0) return reject(problem, ProblemKind::ZeroError, number);
             ++given;
         }
-        table.rules[table.count++] = makeFaultRule(static_cast<FaultOp>(known), name.text,
-                                                   name.length, numbers[0], numbers[1], numbers[2]);
+        table.rules[table.count++] = makeFaultRule(static_cast<FaultOp>(known), name.text, name.length,
+                                                   numbers[0], numbers[1], numbers[2]);
     }
 }
 
@@ -84,8 +81,7 @@ const FaultRule* faultFor(FaultRule* rules, uint16_t ruleCount, FaultOp op, cons
         FaultRule& rule = rules[i];
         if (rule.op != op || !sameName(rule.name, name, length)) continue;
         const uint32_t call = rule.seen++;
-        const bool inWindow =
-            call >= rule.skip && (rule.count == 0 || call - rule.skip < rule.count);
+        const bool inWindow = call >= rule.skip && (rule.count == 0 || call - rule.skip < rule.count);
         if (inWindow && !failing) failing = &rule;
     }
     return failing;

@@ -11,7 +11,7 @@ namespace scenario {
 enum class FaultOp : uint8_t { Open, Read, Seek, Close, Create, Write, Short, Delete, Rename, Lie };
 
 inline constexpr uint8_t kMaxFaultRules = 32;
-inline constexpr uint8_t kFaultNameSize = 13;   // an 8.3 name and its NUL
+inline constexpr uint8_t kFaultNameSize = 13;  // an 8.3 name and its NUL
 inline constexpr uint16_t kDefaultFaultError = 5;
 
 // Of the calls of `op` on `name`, the first `skip` pass, then `count` (0: all further
@@ -19,11 +19,11 @@ inline constexpr uint16_t kDefaultFaultError = 5;
 // but reports the whole count written, as a disk that takes data it cannot store.
 struct FaultRule {
     FaultOp op;
-    char name[kFaultNameSize];   // upper case
+    char name[kFaultNameSize];  // upper case
     uint16_t skip;
     uint16_t count;
     uint16_t error;
-    uint32_t seen;               // matching calls so far
+    uint32_t seen;  // matching calls so far
 };
 
 struct FaultRules {
@@ -36,8 +36,8 @@ struct FaultRules {
 bool readFaultRules(ControlLexer& lexer, FaultRules& table, ControlProblem& problem);
 
 // A rule for `op` on `name`, upper-cased; `length` is below kFaultNameSize.
-FaultRule makeFaultRule(FaultOp op, const char* name, uint8_t length, uint16_t skip = 0,
-                        uint16_t count = 0, uint16_t error = kDefaultFaultError);
+FaultRule makeFaultRule(FaultOp op, const char* name, uint8_t length, uint16_t skip = 0, uint16_t count = 0,
+                        uint16_t error = kDefaultFaultError);
 
 // Counts the call against every rule of `op` on `name` (compared without regard to case);
 // gives the first rule, in table order, whose window holds this call, or nullptr when the

@@ -9,6 +9,7 @@ namespace scenario {
 namespace {
 
 // Scan code by ASCII character 20h..7Eh; 0 for none.
+// clang-format off
 constexpr uint8_t kPrintableScanCodes[0x5F] = {
     // space ! " # $ % & ' ( ) * + , - . /
     0x39, 0x02, 0x28, 0x04, 0x05, 0x06, 0x08, 0x28, 0x0A, 0x0B, 0x09, 0x0D, 0x33, 0x0C, 0x34, 0x35,
@@ -23,12 +24,14 @@ constexpr uint8_t kPrintableScanCodes[0x5F] = {
     // p..z { | } ~
     0x19, 0x10, 0x13, 0x1F, 0x14, 0x16, 0x2F, 0x11, 0x2D, 0x15, 0x2C, 0x1A, 0x2B, 0x1B, 0x29,
 };
+// clang-format on
 
 struct KeyName {
     const char* name;
     uint16_t key;
 };
 
+// clang-format off
 constexpr KeyName kKeyNames[] = {
     {"Esc", kKeyEsc},         {"Enter", kKeyEnter},         {"Space", kKeySpace},
     {"Tab", kKeyTab},         {"ShiftTab", kKeyShiftTab},   {"Backspace", kKeyBackspace},
@@ -38,6 +41,7 @@ constexpr KeyName kKeyNames[] = {
     {"Del", kKeyDelete},      {"F11", kKeyF11},             {"F12", kKeyF12},
     {"CtrlBreak", kKeyCtrlBreak},
 };
+// clang-format on
 
 // "F1".."F10"; 0 for any other word.
 uint8_t functionKeyNumber(const char* word, uint8_t length) {
@@ -70,12 +74,12 @@ bool keyForCharacter(uint8_t ascii, uint16_t& key) {
     case kCharEsc: key = kKeyEsc; return true;
     case kCharTab: key = kKeyTab; return true;
     case kCharEnter: key = kKeyEnter; return true;
-    case 0x0A: key = keyCode(kScanEnter, 0x0A); return true;            // Ctrl-Enter
+    case 0x0A: key = keyCode(kScanEnter, 0x0A); return true;  // Ctrl-Enter
     case kCharBackspace: key = kKeyBackspace; return true;
-    case 0x7F: key = keyCode(kScanBackspace, 0x7F); return true;        // Ctrl-Backspace
+    case 0x7F: key = keyCode(kScanBackspace, 0x7F); return true;  // Ctrl-Backspace
     default: break;
     }
-    if (ascii >= 0x01 && ascii <= 0x1A) {   // Ctrl-A..Ctrl-Z on the letter's key
+    if (ascii >= 0x01 && ascii <= 0x1A) {  // Ctrl-A..Ctrl-Z on the letter's key
         key = keyCode(scanCodeForCharacter(static_cast<uint8_t>('A' + ascii - 1)), ascii);
         return true;
     }

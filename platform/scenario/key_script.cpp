@@ -14,8 +14,7 @@ bool readKeyScript(ControlLexer& lexer, KeyScript& script, ControlProblem& probl
         const bool known = token.kind == TokenKind::Word &&
                            (parseHex4(token, key) || keyForName(token.text, token.length, key));
         if (!known) return reject(problem, ProblemKind::NotAKey, token);
-        if (script.count == kMaxScriptedKeys)
-            return reject(problem, ProblemKind::TooManyKeys, token);
+        if (script.count == kMaxScriptedKeys) return reject(problem, ProblemKind::TooManyKeys, token);
         script.keys[script.count++] = key;
     }
 }

@@ -27,9 +27,9 @@ bool readKeyScript(ControlLexer& lexer, KeyScript& script, ControlProblem& probl
 
 // How far a run has got through its script.
 struct KeyRun {
-    uint32_t served;       // every key wait, the Esc ones after the script too
-    uint32_t nextIndex;    // the script's next key
-    uint32_t pastScript;   // the Esc handed out after the script's end
+    uint32_t served;      // every key wait, the Esc ones after the script too
+    uint32_t nextIndex;   // the script's next key
+    uint32_t pastScript;  // the Esc handed out after the script's end
     bool exhausted;
 
     bool stuck() const { return pastScript >= kEscKeysPastScript; }

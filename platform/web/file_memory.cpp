@@ -5,13 +5,13 @@
 
 #include <stddef.h>
 
-extern "C" unsigned char __heap_base;   // where wasm-ld ends the static data
+extern "C" unsigned char __heap_base;  // where wasm-ld ends the static data
 
 namespace web {
 
 namespace {
 
-constexpr uint8_t kSmallestShift = 10;   // 1 KB
+constexpr uint8_t kSmallestShift = 10;  // 1 KB
 constexpr uint8_t kLargestShift = 31;
 constexpr uint32_t kPageSize = 65536;
 

@@ -16,15 +16,15 @@ namespace {
 using scenario::FaultOp;
 
 constexpr DosError kAccessDenied = 5;
-constexpr FileHandle kFirstFileHandle = 5;    // 0..4 are DOS's standard handles
-constexpr FileHandle kHandleTableSize = 20;   // the PSP's default handle table
+constexpr FileHandle kFirstFileHandle = 5;   // 0..4 are DOS's standard handles
+constexpr FileHandle kHandleTableSize = 20;  // the PSP's default handle table
 
 struct Handle {
-    File* file;             // nullptr: the handle is free
+    File* file;  // nullptr: the handle is free
     bool writable;
-    bool closeFailed;       // a close was refused, so the handle is still open
+    bool closeFailed;  // a close was refused, so the handle is still open
     uint32_t position;
-    char name[kNameSize];   // as opened or created, for the fault rules
+    char name[kNameSize];  // as opened or created, for the fault rules
 };
 
 File files[kMaxFiles];
@@ -58,9 +58,7 @@ void copyName(char* to, const char* from) {
     to[i] = 0;
 }
 
-bool sameName(const char* a, const char* b) {
-    return scenario::sameWordIgnoringCase(a, b);
-}
+bool sameName(const char* a, const char* b) { return scenario::sameWordIgnoringCase(a, b); }
 
 File* freeSlot() {
     for (File& file : files)
@@ -129,7 +127,7 @@ File* addFile(const char* name, uint32_t size) {
     if (!file) return nullptr;
     *file = File{};
     file->used = true;
-    if (!makeRoom(file, size == 0 ? 1 : size)) {   // even an empty file has its block
+    if (!makeRoom(file, size == 0 ? 1 : size)) {  // even an empty file has its block
         *file = File{};
         return nullptr;
     }
@@ -206,7 +204,7 @@ bool dosWrite(FileHandle handle, const uint8_t* bytes, uint16_t count, uint16_t&
     const bool lied = !halved && web::faultFor(web::FaultOp::Lie, h->name) != nullptr;
     if (!h->writable) return false;
     File* file = h->file;
-    if (count == 0) {   // DOS cuts the file at the current position
+    if (count == 0) {  // DOS cuts the file at the current position
         file->size = h->position;
         written = 0;
         return true;
@@ -217,7 +215,7 @@ bool dosWrite(FileHandle handle, const uint8_t* bytes, uint16_t count, uint16_t&
     if (toWrite != 0) __builtin_memmove(file->data + h->position, bytes, toWrite);
     h->position = end;
     if (end > file->size) file->size = end;
-    written = lied ? count : toWrite;   // a lying disk reports everything as stored
+    written = lied ? count : toWrite;  // a lying disk reports everything as stored
     return true;
 }
 

@@ -6,10 +6,10 @@
 namespace web {
 
 inline constexpr uint8_t kMaxFiles = 24;
-inline constexpr uint8_t kNameSize = 13;   // an 8.3 name and its NUL
+inline constexpr uint8_t kNameSize = 13;  // an 8.3 name and its NUL
 
 struct File {
-    char name[kNameSize];   // upper case; empty once deleted (kept while a handle holds it)
+    char name[kNameSize];  // upper case; empty once deleted (kept while a handle holds it)
     bool used;
     uint8_t openHandles;
     uint8_t* data;

@@ -12,7 +12,7 @@ namespace web {
 
 inline constexpr uint8_t kScreenRows = 25;
 inline constexpr uint8_t kScreenColumns = 80;
-inline constexpr uint16_t kScreenBytes = kScreenRows * kScreenColumns * 2;   // 4000, as at B800:0000
+inline constexpr uint16_t kScreenBytes = kScreenRows * kScreenColumns * 2;  // 4000, as at B800:0000
 
 // Recognisable addresses for the vectors, as on the host: the BIOS's Ctrl-Break handler
 // found at start, and the program's three handlers.
@@ -22,7 +22,7 @@ inline constexpr FarAddress kCriticalErrorHandler = 0x0C0DE024;
 inline constexpr FarAddress kCtrlBreakHandler = 0x0C0DE01B;
 
 struct Screen {
-    uint8_t cells[kScreenBytes];   // character, attribute, row by row
+    uint8_t cells[kScreenBytes];  // character, attribute, row by row
     uint8_t cursorRow;
     uint8_t cursorColumn;
     uint16_t cursorShape;
@@ -31,7 +31,7 @@ struct Screen {
 struct Console {
     FarAddress vectors[256];
     bool breakCheck;
-    uint8_t biosBreakByte;   // 0040:0071, bit 7 the Ctrl-Break flag
+    uint8_t biosBreakByte;  // 0040:0071, bit 7 the Ctrl-Break flag
 };
 
 Screen& screen();

@@ -6,16 +6,14 @@ namespace {
 
 constexpr uint8_t kBlank = 0x20;
 constexpr uint8_t kGreyOnBlack = 0x07;
-constexpr uint16_t kDefaultCursorShape = 0x0607;   // mode 3's underline cursor
+constexpr uint16_t kDefaultCursorShape = 0x0607;  // mode 3's underline cursor
 constexpr uint16_t kRowBytes = web::kScreenColumns * 2;
 
 uint16_t offsetOf(uint8_t row, uint8_t column) {
     return static_cast<uint16_t>((row * web::kScreenColumns + column) * 2);
 }
 
-bool onScreen(uint8_t row, uint8_t column) {
-    return row < web::kScreenRows && column < web::kScreenColumns;
-}
+bool onScreen(uint8_t row, uint8_t column) { return row < web::kScreenRows && column < web::kScreenColumns; }
 
 void blankFrom(uint16_t offset) {
     for (uint16_t i = offset; i < web::kScreenBytes; i += 2) {
@@ -50,13 +48,13 @@ void teletype(uint8_t byte) {
     switch (byte) {
     case '\r': s.cursorColumn = 0; return;
     case '\n': newLine(); return;
-    case 0x07: return;   // the bell sounds, nothing is written
+    case 0x07: return;  // the bell sounds, nothing is written
     case 0x08:
         if (s.cursorColumn > 0) --s.cursorColumn;
         return;
     default: break;
     }
-    s.cells[offsetOf(s.cursorRow, s.cursorColumn)] = byte;   // the attribute stays
+    s.cells[offsetOf(s.cursorRow, s.cursorColumn)] = byte;  // the attribute stays
     if (++s.cursorColumn == kScreenColumns) {
         s.cursorColumn = 0;
         newLine();

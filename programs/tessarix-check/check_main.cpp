@@ -47,7 +47,8 @@ std::string counted(unsigned n, const char* one, const char* many) {
 // "C=FOLDER": a drive letter, "=", a folder.
 bool addDrive(Drives& drives, const char* text) {
     const char letter = text[0];
-    if (!((letter >= 'A' && letter <= 'Z') || (letter >= 'a' && letter <= 'z')) || text[1] != '=' || text[2] == '\0')
+    if (!((letter >= 'A' && letter <= 'Z') || (letter >= 'a' && letter <= 'z')) || text[1] != '=' ||
+        text[2] == '\0')
         return false;
     drives.folders[char(letter & ~0x20)] = text + 2;
     return true;

@@ -50,7 +50,9 @@ bool hasProgram(const fs::path& folder, const std::string& name, bool batchOnly)
     return false;
 }
 
-std::string driveText(char drive, const DosFolder& folder) { return std::string(1, drive) + ":" + dosFolderText(folder); }
+std::string driveText(char drive, const DosFolder& folder) {
+    return std::string(1, drive) + ":" + dosFolderText(folder);
+}
 
 // Why a path of the command line cannot name a DOS folder, or empty.
 std::string whyNotDosPath(const DosFolder& folder) {
@@ -63,7 +65,8 @@ std::string whyNotDosPath(const DosFolder& folder) {
 
 class TitleCheck {
 public:
-    TitleCheck(const Drives& drives, std::vector<DriveProblem>& problems) : drives_(drives), problems_(problems) {
+    TitleCheck(const Drives& drives, std::vector<DriveProblem>& problems)
+        : drives_(drives), problems_(problems) {
         position_.drive = drives.menuDrive;
         if (drives.menuFolderKnown) position_.folders[drives.menuDrive] = drives.menuFolder;
         // Other drives start at their root, as DOS leaves them when nothing changed them.
@@ -78,7 +81,9 @@ public:
         const FollowedCommand followed = followCommand(position_, readBatchCommand(command.text));
         // A drive not given with --drive is not checked.
         const auto drive = drives_.folders.find(followed.drive);
-        if (followed.kind == CommandKind::Other || followed.kind == CommandKind::DriveChange || !followed.folder || drive == drives_.folders.end()) return;
+        if (followed.kind == CommandKind::Other || followed.kind == CommandKind::DriveChange ||
+            !followed.folder || drive == drives_.folders.end())
+            return;
         const std::string where = driveText(followed.drive, *followed.folder);
         const std::string badPath = whyNotDosPath(*followed.folder);
         if (!badPath.empty()) {
@@ -94,10 +99,10 @@ public:
         if (followed.kind == CommandKind::ChangeDir) return;
         const bool batch = followed.kind == CommandKind::CallBatch;
         const std::string badName = whyNotDosName(followed.name);
-        if (!badName.empty())
-            report("\"" + followed.name + "\" is no DOS name: " + badName);
+        if (!badName.empty()) report("\"" + followed.name + "\" is no DOS name: " + badName);
         else if (!hasProgram(*folder, followed.name, batch))
-            report(std::string(batch ? "batch file " : "program ") + followed.name + " not found in " + where);
+            report(std::string(batch ? "batch file " : "program ") + followed.name + " not found in " +
+                   where);
     }
 
 private:
@@ -139,17 +144,16 @@ void placeMenu(Drives& drives, const std::string& iniPath) {
             return;
         }
     // The menu usually sits on C:, or on the one drive given.
-    if (drives.folders.count('C'))
-        drives.menuDrive = 'C';
-    else if (drives.folders.size() == 1)
-        drives.menuDrive = drives.folders.begin()->first;
+    if (drives.folders.count('C')) drives.menuDrive = 'C';
+    else if (drives.folders.size() == 1) drives.menuDrive = drives.folders.begin()->first;
 }
 
-std::vector<DriveProblem> checkDrives(const Catalog& catalog, const LineNumbers& lines, const Drives& drives) {
+std::vector<DriveProblem> checkDrives(const Catalog& catalog, const LineNumbers& lines,
+                                      const Drives& drives) {
     std::vector<DriveProblem> problems;
     for (uint8_t number = 1; number <= catalog.entryCount; ++number) {
         if (!isTitle(catalog.entries[number])) continue;
-        TitleCheck check(drives, problems);   // every title starts where the menu left DOS
+        TitleCheck check(drives, problems);  // every title starts where the menu left DOS
         for (const CommandLineAt& command : commandLines(catalog, lines, number)) check.line(command);
     }
     return problems;

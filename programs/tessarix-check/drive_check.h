@@ -15,9 +15,9 @@ struct DriveProblem {
 };
 
 struct Drives {
-    std::map<char, std::string> folders;   // 'C' -> the PC folder standing for C:
-    char menuDrive = 0;                    // the drive _RUN.BAT starts on, 0: not known
-    std::vector<std::string> menuFolder;   // its folder there (capitals), when known
+    std::map<char, std::string> folders;  // 'C' -> the PC folder standing for C:
+    char menuDrive = 0;                   // the drive _RUN.BAT starts on, 0: not known
+    std::vector<std::string> menuFolder;  // its folder there (capitals), when known
     bool menuFolderKnown = false;
 };
 

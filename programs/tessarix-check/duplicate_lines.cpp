@@ -21,7 +21,8 @@ std::vector<DuplicateLine> duplicateLines(const Catalog& catalog, const LineNumb
     std::map<std::pair<bool, std::string>, std::vector<uint32_t>> byName;
     for (uint8_t number = 1; number <= catalog.entryCount; ++number) {
         const CatalogEntry& entry = catalog.entries[number];
-        const std::string name(reinterpret_cast<const char*>(catalog.nameStore) + entry.nameOffset, entry.nameLength);
+        const std::string name(reinterpret_cast<const char*>(catalog.nameStore) + entry.nameOffset,
+                               entry.nameLength);
         byName[{isTitle(entry), name}].push_back(headerLine(catalog, lines, number));
     }
     std::vector<DuplicateLine> result;

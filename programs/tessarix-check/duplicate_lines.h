@@ -10,7 +10,7 @@
 
 struct DuplicateLine {
     uint32_t lineNumber;
-    std::string message;    // names the other lines with that name
+    std::string message;  // names the other lines with that name
 };
 
 std::vector<DuplicateLine> duplicateLines(const Catalog& catalog, const LineNumbers& lines);

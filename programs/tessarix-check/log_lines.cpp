@@ -28,7 +28,7 @@ LogLine parseLine(std::string_view line) {
         if (end > kLine.size() && line.substr(end).starts_with(kSeparator))
             return {number, std::string(line.substr(end + kSeparator.size()))};
     }
-    return {0, std::string(line)};   // not the loader's shape; shown whole rather than lost
+    return {0, std::string(line)};  // not the loader's shape; shown whole rather than lost
 }
 
 }  // namespace

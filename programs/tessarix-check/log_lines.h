@@ -7,8 +7,8 @@
 #include <vector>
 
 struct LogLine {
-    uint32_t lineNumber;   // 0 for a problem of the whole file
-    std::string message;   // the message's bytes as the log holds them (UTF-8)
+    uint32_t lineNumber;  // 0 for a problem of the whole file
+    std::string message;  // the message's bytes as the log holds them (UTF-8)
 };
 
 // The diagnostic lines of a log as the loader writes it: its header, then one

@@ -16,7 +16,7 @@ constexpr char kPickOne[] = "; Mehrere Programme - vor dem richtigen das ';' ent
 
 struct Section {
     std::string text;
-    std::string tooLong;   // a command line DOS would not take, or empty
+    std::string tooLong;  // a command line DOS would not take, or empty
 };
 
 Section sectionFor(const GameFolder& game, const DosPlace& place) {
@@ -29,7 +29,8 @@ Section sectionFor(const GameFolder& game, const DosPlace& place) {
         commands.push_back(startCommand(game.choice.program));
     } else {
         comments.push_back(kPickOne);
-        for (const std::string& candidate : game.choice.candidates) comments.push_back("; " + startCommand(candidate));
+        for (const std::string& candidate : game.choice.candidates)
+            comments.push_back("; " + startCommand(candidate));
     }
     section.text = "[" + game.title + "]" + kCrLf;
     for (const std::string& line : commands) {
@@ -61,7 +62,7 @@ Draft draftCatalog(const std::vector<GameFolder>& games, const DosPlace& place, 
         for (const char* line : kFileComments) draft.text += std::string(line) + kCrLf;
     size_t entries = start.entries;
     size_t nameBytes = start.nameBytes;
-    std::string full;   // once a limit is reached, the reason every later folder stays out for
+    std::string full;  // once a limit is reached, the reason every later folder stays out for
     for (const GameFolder& game : games) {
         if (!full.empty()) {
             draft.leftOut.push_back({shown(game), full});
@@ -69,17 +70,18 @@ Draft draftCatalog(const std::vector<GameFolder>& games, const DosPlace& place, 
         }
         const Section section = sectionFor(game, place);
         if (!section.tooLong.empty()) {
-            draft.leftOut.push_back({shown(game), "the command line \"" + section.tooLong + "\" is longer than DOS's " +
+            draft.leftOut.push_back({shown(game), "the command line \"" + section.tooLong +
+                                                      "\" is longer than DOS's " +
                                                       std::to_string(kMaxCommandLength) + " bytes"});
             continue;
         }
-        const std::string text = kCrLf + section.text;   // a blank line before each section
-        if (entries == kMaxEntries)
-            full = "the menu holds " + std::to_string(kMaxEntries) + " titles";
+        const std::string text = kCrLf + section.text;  // a blank line before each section
+        if (entries == kMaxEntries) full = "the menu holds " + std::to_string(kMaxEntries) + " titles";
         else if (start.bytes + draft.text.size() + text.size() > kIniBufferSize)
             full = "the catalogue would pass the menu's " + std::to_string(kIniBufferSize / 1024) + " KB";
         else if (nameBytes + characterCount(game.title) > kNameStoreSize)
-            full = "the names would pass the menu's " + std::to_string(kNameStoreSize / 1024) + " KB for names";
+            full =
+                "the names would pass the menu's " + std::to_string(kNameStoreSize / 1024) + " KB for names";
         if (!full.empty()) {
             draft.leftOut.push_back({shown(game), full});
             continue;

@@ -36,7 +36,7 @@ bool readExistingCatalogue(const std::string& bytes, ExistingCatalogue& existing
     const LineNumbers lines(catalog);
     for (uint8_t number = 1; number <= catalog.entryCount; ++number) {
         if (!isTitle(catalog.entries[number])) continue;
-        DosPosition position;   // each title starts in the menu's folder, not known here
+        DosPosition position;  // each title starts in the menu's folder, not known here
         for (const CommandLineAt& command : commandLines(catalog, lines, number)) {
             const FollowedCommand followed = followCommand(position, readBatchCommand(command.text));
             if (followed.kind == CommandKind::ChangeDir && followed.folder)
@@ -53,7 +53,8 @@ std::vector<GameFolder> uncoveredGames(const std::vector<GameFolder>& games, con
         bool isCovered = false;
         for (const CoveredFolder& folder : covered) {
             DosFolder below;
-            isCovered = isCovered || (inPlace(folder.drive, folder.folder, place, below) && below == game.path);
+            isCovered =
+                isCovered || (inPlace(folder.drive, folder.folder, place, below) && below == game.path);
         }
         if (!isCovered) result.push_back(game);
     }

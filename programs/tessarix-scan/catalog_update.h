@@ -12,13 +12,13 @@
 
 // A folder that a title's command lines change into.
 struct CoveredFolder {
-    char drive;            // 0: the menu's drive
+    char drive;  // 0: the menu's drive
     DosFolder folder;
-    uint32_t lineNumber;   // of the cd line
+    uint32_t lineNumber;  // of the cd line
 };
 
 struct ExistingCatalogue {
-    DraftStart start;                  // its counts, for the menu's limits
+    DraftStart start;  // its counts, for the menu's limits
     bool endsWithLineEnd = true;
     std::vector<CoveredFolder> covered;
 };

@@ -7,7 +7,7 @@
 namespace {
 
 struct FolderKind {
-    std::string_view name;   // in capitals
+    std::string_view name;  // in capitals
     const char* why;
 };
 
@@ -16,6 +16,7 @@ constexpr char kRecycle[] = "a recycle or temporary folder";
 constexpr char kUtility[] = "a folder of utilities";
 constexpr char kDriver[] = "a folder of sound, mouse or other drivers";
 
+// clang-format off
 constexpr FolderKind kNoGameFolders[] = {
     {"DOS", kSystem},       {"WINDOWS", kSystem},  {"WIN", kSystem},       {"WIN31", kSystem},
     {"WIN95", kSystem},     {"WINNT", kSystem},    {"SYSTEM", kSystem},    {"SYSTEM32", kSystem},
@@ -46,9 +47,11 @@ constexpr std::string_view kInstallers[] = {"INSTALL*", "INST", "SETUP", "UNINST
 constexpr std::string_view kSetups[] = {"SETUP*", "*SETUP", "*CFG", "CONFIG*", "*CONFIG", "SETSOUND", "SOUNDSET",
                                         "SETBLAST", "SETM", "SETD", "SNDSETUP"};
 constexpr std::string_view kLaunchers[] = {"GO", "START", "PLAY", "RUN"};
+// clang-format on
 
 bool matches(std::string_view stem, std::string_view pattern) {
-    if (pattern.starts_with('*')) return stem.ends_with(pattern.substr(1)) && stem.size() > pattern.size() - 1;
+    if (pattern.starts_with('*'))
+        return stem.ends_with(pattern.substr(1)) && stem.size() > pattern.size() - 1;
     if (pattern.ends_with('*')) return stem.starts_with(pattern.substr(0, pattern.size() - 1));
     return stem == pattern;
 }

@@ -9,10 +9,10 @@
 std::string whyNoGameFolder(const std::string& name, const std::vector<std::string>& files);
 
 enum class ProgramKind {
-    Start,       // may start the game
-    Extender,    // a DOS extender or runtime helper the game itself loads: never started
-    Installer,   // installs or unpacks the game
-    Setup,       // sets up sound, controls or the like
+    Start,      // may start the game
+    Extender,   // a DOS extender or runtime helper the game itself loads: never started
+    Installer,  // installs or unpacks the game
+    Setup,      // sets up sound, controls or the like
 };
 
 ProgramKind programKind(const std::string& fileName);

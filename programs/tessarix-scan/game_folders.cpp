@@ -32,7 +32,7 @@ bool isUtf8(const std::string& text) {
         } else {
             return false;
         }
-        if (i + more >= text.size()) return false;   // cut short by the end of the name
+        if (i + more >= text.size()) return false;  // cut short by the end of the name
         for (size_t k = 1; k <= more; ++k) {
             const unsigned char c = static_cast<unsigned char>(text[i + k]);
             if (c < (k == 1 ? low : 0x80) || c > (k == 1 ? high : 0xBF)) return false;
@@ -56,7 +56,8 @@ bool byName(const std::string& a, const std::string& b) {
 // The title: the name the folder had before it was renamed, when that one reads as text.
 std::string titleOf(const FolderListing& folder) {
     const std::string& longName = folder.longName;
-    if (!longName.empty() && isUtf8(longName) && !hasControlCharacter(longName)) return readableName(longName);
+    if (!longName.empty() && isUtf8(longName) && !hasControlCharacter(longName))
+        return readableName(longName);
     return readableName(folder.name);
 }
 
@@ -64,8 +65,8 @@ class GameFinder {
 public:
     GameFinder(const ScanRules& rules, FolderScan& scan) : rules_(rules), scan_(scan) {}
 
-    void visit(const FolderListing& folder, std::vector<std::string>& hostPath, std::vector<std::string>& dosPath,
-               int depth) {
+    void visit(const FolderListing& folder, std::vector<std::string>& hostPath,
+               std::vector<std::string>& dosPath, int depth) {
         std::vector<const FolderListing*> subfolders;
         for (const FolderListing& subfolder : folder.folders) subfolders.push_back(&subfolder);
         std::sort(subfolders.begin(), subfolders.end(),
@@ -91,7 +92,8 @@ public:
                 const std::string proposal = proposedDosName(subfolder->name, taken);
                 taken.insert(proposal);
                 scan_.renames.push_back({hostPath, subfolder->name, proposal});
-                scan_.leftOut.push_back({shown, "not a DOS name (" + badName + "); --rename makes it " + proposal});
+                scan_.leftOut.push_back(
+                    {shown, "not a DOS name (" + badName + "); --rename makes it " + proposal});
                 continue;
             }
             hostPath.push_back(subfolder->name);
@@ -111,28 +113,28 @@ private:
         return why.empty() ? why : why + " (--all takes it in)";
     }
 
-    void visitFolder(const FolderListing& folder, const std::string& shown, std::vector<std::string>& hostPath,
-                     std::vector<std::string>& dosPath, int depth) {
+    void visitFolder(const FolderListing& folder, const std::string& shown,
+                     std::vector<std::string>& hostPath, std::vector<std::string>& dosPath, int depth) {
         std::vector<std::string> programs;
         std::vector<std::string> refused;
         for (const std::string& file : folder.files) {
             if (!isProgramFile(file)) continue;
             const std::string why = whyNotDosName(file);
-            if (why.empty())
-                programs.push_back(file);
-            else
-                refused.push_back(file + " (" + why + ")");
+            if (why.empty()) programs.push_back(file);
+            else refused.push_back(file + " (" + why + ")");
         }
         std::sort(programs.begin(), programs.end(), byName);
         if (programs.empty()) {
             if (!refused.empty()) {
-                scan_.leftOut.push_back({shown, "no program with a name DOS can have: " + joinedNames(refused)});
+                scan_.leftOut.push_back(
+                    {shown, "no program with a name DOS can have: " + joinedNames(refused)});
             } else if (!folder.folders.empty() && depth < kListingDepth) {
                 // A publisher's or a collection's folder: its games are one level down.
                 const size_t before = scan_.games.size();
                 const size_t reportsBefore = scan_.leftOut.size() + scan_.renames.size();
                 visit(folder, hostPath, dosPath, depth + 1);
-                if (scan_.games.size() == before && scan_.leftOut.size() + scan_.renames.size() == reportsBefore)
+                if (scan_.games.size() == before &&
+                    scan_.leftOut.size() + scan_.renames.size() == reportsBefore)
                     scan_.leftOut.push_back({shown, "no .BAT, .COM or .EXE in it or its folders"});
             } else {
                 scan_.leftOut.push_back({shown, "no .BAT, .COM or .EXE in it"});
@@ -147,7 +149,8 @@ private:
             return;
         }
         if (!refused.empty())
-            scan_.toCheck.push_back({shown, "programs DOS cannot start by these names: " + joinedNames(refused)});
+            scan_.toCheck.push_back(
+                {shown, "programs DOS cannot start by these names: " + joinedNames(refused)});
         scan_.games.push_back({dosPath, titleOf(folder), choice});
     }
 

@@ -9,32 +9,32 @@
 #include "programs/tessarix-scan/start_program.h"
 
 struct GameFolder {
-    std::vector<std::string> path;   // DOS names from the games folder down: {"SIERRA", "KQ5"}
-    std::string title;               // the readable name for the section
-    StartChoice choice;              // never StartKind::None
+    std::vector<std::string> path;  // DOS names from the games folder down: {"SIERRA", "KQ5"}
+    std::string title;              // the readable name for the section
+    StartChoice choice;             // never StartKind::None
 };
 
 struct LeftOut {
-    std::string folder;              // as the PC names it, below the games folder: "SIERRA/KQ5"
+    std::string folder;  // as the PC names it, below the games folder: "SIERRA/KQ5"
     std::string why;
 };
 
 // A folder whose name DOS cannot have, and the DOS name proposed for it.
 struct Rename {
-    std::vector<std::string> parent;   // the PC names of the folders above it
+    std::vector<std::string> parent;  // the PC names of the folders above it
     std::string from;
     std::string to;
 };
 
 struct FolderScan {
-    std::vector<GameFolder> games;     // in the order of their names, case aside
+    std::vector<GameFolder> games;  // in the order of their names, case aside
     std::vector<LeftOut> leftOut;
-    std::vector<LeftOut> toCheck;      // games found with something to look at
-    std::vector<Rename> renames;       // the names --rename would give
+    std::vector<LeftOut> toCheck;  // games found with something to look at
+    std::vector<Rename> renames;   // the names --rename would give
 };
 
 struct ScanRules {
-    bool includeNonGames = false;      // system, utility and driver folders count as games too
+    bool includeNonGames = false;  // system, utility and driver folders count as games too
 };
 
 FolderScan findGames(const FolderListing& root, const ScanRules& rules);

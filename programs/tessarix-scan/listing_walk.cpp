@@ -74,7 +74,8 @@ bool readListing(const std::string& path, FolderListing& root, std::string& erro
     return true;
 }
 
-bool renameFolder(const std::string& rootPath, FolderListing& root, const Rename& rename, std::string& error) {
+bool renameFolder(const std::string& rootPath, FolderListing& root, const Rename& rename,
+                  std::string& error) {
     FolderListing* folder = findFolder(root, rename);
     if (folder == nullptr) {
         error = "no longer listed";

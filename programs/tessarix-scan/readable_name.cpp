@@ -82,8 +82,10 @@ std::string mixedCase(std::string_view text, bool abbreviations) {
         std::string capitals;
         for (const Letter& letter : run) capitals += letter.capital;
         bool keep = abbreviations && run.size() <= kAbbreviationLetters;
-        for (std::string_view abbreviation : kAbbreviations) keep = keep || (abbreviations && capitals == abbreviation);
-        for (size_t i = 0; i < run.size(); ++i) result += keep || i == 0 ? std::string(run[i].capital) : run[i].small;
+        for (std::string_view abbreviation : kAbbreviations)
+            keep = keep || (abbreviations && capitals == abbreviation);
+        for (size_t i = 0; i < run.size(); ++i)
+            result += keep || i == 0 ? std::string(run[i].capital) : run[i].small;
         run.clear();
     };
     for (size_t at = 0; at < text.size();) {

@@ -64,13 +64,13 @@ bool renameAll(const char* root, FolderListing& listing, const ScanRules& rules)
         const FolderScan scan = findGames(listing, rules);
         if (scan.renames.empty()) break;
         for (const Rename& rename : scan.renames)
-            fprintf(stderr, "tessarix-scan: renaming %s to %s\n", shownPath(rename.parent, rename.from).c_str(),
-                    rename.to.c_str());
+            fprintf(stderr, "tessarix-scan: renaming %s to %s\n",
+                    shownPath(rename.parent, rename.from).c_str(), rename.to.c_str());
         for (const Rename& rename : scan.renames) {
             std::string error;
             if (!renameFolder(root, listing, rename, error)) {
-                fprintf(stderr, "tessarix-scan: cannot rename %s: %s\n", shownPath(rename.parent, rename.from).c_str(),
-                        error.c_str());
+                fprintf(stderr, "tessarix-scan: cannot rename %s: %s\n",
+                        shownPath(rename.parent, rename.from).c_str(), error.c_str());
                 allDone = false;
             }
         }
@@ -99,9 +99,11 @@ int main(int argc, char** argv) {
         } else if (strcmp(arg, "--all") == 0) {
             options.all = true;
         } else if (strcmp(arg, "--update") == 0) {
-            if ((options.update = value()) == nullptr) return usageError("--update needs the catalogue to update");
+            if ((options.update = value()) == nullptr)
+                return usageError("--update needs the catalogue to update");
         } else if (strcmp(arg, "--dos-path") == 0) {
-            if ((options.dosPath = value()) == nullptr) return usageError("--dos-path needs a DOS path like D:\\GAMES");
+            if ((options.dosPath = value()) == nullptr)
+                return usageError("--dos-path needs a DOS path like D:\\GAMES");
         } else if (arg[0] == '-' && arg[1] != '\0') {
             return usageError(std::string("unknown option ") + arg);
         } else {
@@ -115,9 +117,12 @@ int main(int argc, char** argv) {
     DosPlace place;
     if (options.dosPath && !readDosPath(options.dosPath, place))
         return usageError(std::string("not a DOS path of 8.3 names: ") + options.dosPath);
-    const char* outfile = options.update ? options.update : options.paths.size() == 2 ? options.paths[1] : nullptr;
+    const char* outfile = options.update              ? options.update
+                          : options.paths.size() == 2 ? options.paths[1]
+                                                      : nullptr;
     if (outfile && !options.update && !options.force && exists(outfile)) {
-        fprintf(stderr, "tessarix-scan: %s exists; --force replaces it (keeping %s.BAK), --update adds to it\n",
+        fprintf(stderr,
+                "tessarix-scan: %s exists; --force replaces it (keeping %s.BAK), --update adds to it\n",
                 outfile, outfile);
         return kFailed;
     }
@@ -127,7 +132,8 @@ int main(int argc, char** argv) {
     if (options.update) {
         std::string why;
         if (!readWhole(options.update, oldBytes) || !readExistingCatalogue(oldBytes, existing, why)) {
-            fprintf(stderr, "tessarix-scan: cannot read %s%s%s\n", options.update, why.empty() ? "" : ": ", why.c_str());
+            fprintf(stderr, "tessarix-scan: cannot read %s%s%s\n", options.update, why.empty() ? "" : ": ",
+                    why.c_str());
             return kFailed;
         }
     }
@@ -159,8 +165,7 @@ int main(int argc, char** argv) {
     if (options.update && draft.sections == 0) {
         if (draft.leftOut.empty())
             fprintf(stderr, "tessarix-scan: %s has every game already; left as it is\n", options.update);
-        else
-            fprintf(stderr, "tessarix-scan: nothing could be added to %s; left as it is\n", options.update);
+        else fprintf(stderr, "tessarix-scan: nothing could be added to %s; left as it is\n", options.update);
         return kDone;
     }
     if (outfile == nullptr) {
@@ -170,7 +175,8 @@ int main(int argc, char** argv) {
         }
         return kDone;
     }
-    const std::string text = options.update ? oldBytes + (existing.endsWithLineEnd ? "" : "\r\n") + draft.text : draft.text;
+    const std::string text =
+        options.update ? oldBytes + (existing.endsWithLineEnd ? "" : "\r\n") + draft.text : draft.text;
     const bool replacing = exists(outfile);
     if (!replaceFile(outfile, text, true, error)) {
         fprintf(stderr, "tessarix-scan: cannot write %s: %s; %s\n", outfile, error.c_str(),
@@ -178,7 +184,7 @@ int main(int argc, char** argv) {
         return kFailed;
     }
     if (options.update)
-        fprintf(stderr, "tessarix-scan: %zu sections added to %s (the old file is %s.BAK)\n", draft.sections, outfile,
-                outfile);
+        fprintf(stderr, "tessarix-scan: %zu sections added to %s (the old file is %s.BAK)\n", draft.sections,
+                outfile, outfile);
     return kDone;
 }

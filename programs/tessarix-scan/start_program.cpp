@@ -20,7 +20,9 @@ bool isProgramFile(const std::string& fileName) {
     return false;
 }
 
-std::string startCommand(const std::string& program) { return isBatch(program) ? "call " + program : program; }
+std::string startCommand(const std::string& program) {
+    return isBatch(program) ? "call " + program : program;
+}
 
 StartChoice chooseStartProgram(const std::string& folder, const std::vector<std::string>& programs) {
     StartChoice choice{StartKind::None, {}, {}, {}, false};
@@ -41,7 +43,8 @@ StartChoice chooseStartProgram(const std::string& folder, const std::vector<std:
         choice.program = program;
         return choice;
     };
-    if (batches.size() == 1 && (isLauncherBatch(batches.front()) || usable.size() > 2)) return pick(batches.front());
+    if (batches.size() == 1 && (isLauncherBatch(batches.front()) || usable.size() > 2))
+        return pick(batches.front());
     // KEEN.BAT beside KEEN.EXE: either may be the one; the user knows.
     const std::vector<std::string>& likely = namedLikeFolder.empty() ? usable : namedLikeFolder;
     if (likely.size() == 1) return pick(likely.front());

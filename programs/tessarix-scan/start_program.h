@@ -4,9 +4,9 @@
 #include <vector>
 
 enum class StartKind {
-    Program,      // one program: a launcher batch file, the one named like the folder, or the only one
-    Candidates,   // several: the user picks
-    None,         // nothing that starts a game
+    Program,     // one program: a launcher batch file, the one named like the folder, or the only one
+    Candidates,  // several: the user picks
+    None,        // nothing that starts a game
 };
 
 struct StartChoice {

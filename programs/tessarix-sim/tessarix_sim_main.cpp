@@ -67,7 +67,7 @@ int main(int argc, char** argv) {
         exitCode = scenario::kRunawayExitCode;
         runaway = true;
     }
-    host::closeAllHandles();   // as DOS does when the process ends
+    host::closeAllHandles();  // as DOS does when the process ends
     if (!host::writeScenarioResults(exitCode)) {
         fprintf(stderr, "tessarix-sim: cannot write SCREENS.BIN or RESULT.TXT\n");
         return kRunError;

@@ -7,7 +7,7 @@
 // the page's programEnded.
 WEB_EXPORT("run") void run() {
     static bool started = false;
-    if (!started) {   // a run resumed after a key wait starts nothing afresh
+    if (!started) {  // a run resumed after a key wait starts nothing afresh
         started = true;
         web::clearScreen();
         web::console().vectors[0x1B] = web::kBiosCtrlBreakVector;

@@ -13,7 +13,7 @@ namespace {
 
 struct SequenceKey {
     std::string_view afterEsc;
-    uint16_t key;       // the BIOS key code, or 0 when `ascii` names the main key
+    uint16_t key;  // the BIOS key code, or 0 when `ascii` names the main key
     char ascii;
 };
 
@@ -104,7 +104,7 @@ std::optional<uint16_t> keyAfterEsc(const std::function<std::optional<char32_t>(
         for (;;) {
             const std::optional<char32_t> c = next();
             if (!c) break;
-            if (*c >= 0x80) {   // not part of any sequence: it is the next key
+            if (*c >= 0x80) {  // not part of any sequence: it is the next key
                 putBack(*c);
                 break;
             }

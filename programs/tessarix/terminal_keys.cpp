@@ -53,7 +53,7 @@ std::optional<uint16_t> escOrAltKey() {
         wint_t c;
         const int kind = get_wch(&c);
         if (kind == OK) return static_cast<char32_t>(c);
-        if (kind == KEY_CODE_YES) ungetch(static_cast<int>(c));   // a key of its own: the next one
+        if (kind == KEY_CODE_YES) ungetch(static_cast<int>(c));  // a key of its own: the next one
         return std::nullopt;
     };
     const auto putBack = [](char32_t c) { unget_wch(static_cast<wchar_t>(c)); };
@@ -64,11 +64,11 @@ std::optional<uint16_t> escOrAltKey() {
 
 std::optional<uint16_t> biosKeyForCharacter(wint_t character) {
     if (character == 0x1B) return escOrAltKey();
-    if (character == '\n') return kKeyEnter;   // Enter, should the terminal send LF
+    if (character == '\n') return kKeyEnter;  // Enter, should the terminal send LF
     if (character == 0x7F) return kKeyBackspace;
     if (character < 0x80) return host::biosKeyForAscii(static_cast<uint8_t>(character));
     if (auto cp437 = host::cp437ForUnicode(static_cast<char32_t>(character)))
-        return static_cast<uint16_t>(*cp437);   // no scan code for keys beyond ASCII
+        return static_cast<uint16_t>(*cp437);  // no scan code for keys beyond ASCII
     return std::nullopt;
 }
 
@@ -78,7 +78,7 @@ uint16_t waitForKey() {
     for (;;) {
         wint_t input;
         const int kind = get_wch(&input);
-        if (kind == ERR) return kKeyEsc;   // the terminal is gone: leave the menu
+        if (kind == ERR) return kKeyEsc;  // the terminal is gone: leave the menu
         if (kind == KEY_CODE_YES && input == KEY_RESIZE) {
             erase();
             drawMachineScreen();

@@ -13,8 +13,8 @@ TerminalLayout terminalLayout(int rows, int columns) {
         layout.left = (columns - host::kScreenColumns) / 2;
         return layout;
     }
-    layout.message = "needs at least 80x25, this one is " + std::to_string(columns) + "x" +
-                     std::to_string(rows);
+    layout.message =
+        "needs at least 80x25, this one is " + std::to_string(columns) + "x" + std::to_string(rows);
     const int length = static_cast<int>(layout.message.size());
     // Centred when it fits on one row, else from the top left, wrapping.
     if (columns >= length && rows > 0) {
@@ -24,8 +24,6 @@ TerminalLayout terminalLayout(int rows, int columns) {
     return layout;
 }
 
-bool keyPassesWhileTooSmall(uint16_t key) {
-    return key == kKeyEsc || key == functionKey(10);
-}
+bool keyPassesWhileTooSmall(uint16_t key) { return key == kKeyEsc || key == functionKey(10); }
 
 }  // namespace terminal

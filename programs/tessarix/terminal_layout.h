@@ -7,10 +7,10 @@
 namespace terminal {
 
 struct TerminalLayout {
-    bool fits;             // the window holds the whole 80x25 screen
-    int top;               // window row and column of the screen's top left cell
+    bool fits;  // the window holds the whole 80x25 screen
+    int top;    // window row and column of the screen's top left cell
     int left;
-    std::string message;   // shown instead of the screen when it does not fit
+    std::string message;  // shown instead of the screen when it does not fit
     int messageRow;
     int messageColumn;
 };

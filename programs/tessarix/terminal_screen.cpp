@@ -26,7 +26,7 @@ struct Session {
 Session session;
 
 // The PC palette's order (blue first) against curses' (red first).
-constexpr short kCursesColour[8] = {COLOR_BLACK, COLOR_BLUE, COLOR_GREEN, COLOR_CYAN,
+constexpr short kCursesColour[8] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,  COLOR_CYAN,
                                     COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
 
 // 16 foregrounds on 8 backgrounds (bit 7 of an attribute is blink, as mode 3 starts).
@@ -44,8 +44,8 @@ void defineColours() {
         session.depth = ColourDepth::Sixteen;
         for (unsigned bg = 0; bg < 8; ++bg)
             for (unsigned fg = 0; fg < 16; ++fg)
-                init_pair(sixteenColourPair(fg, bg),
-                          static_cast<short>(kCursesColour[fg & 7] + (fg & 8)), kCursesColour[bg]);
+                init_pair(sixteenColourPair(fg, bg), static_cast<short>(kCursesColour[fg & 7] + (fg & 8)),
+                          kCursesColour[bg]);
     } else if (COLOR_PAIRS >= 64) {
         session.depth = ColourDepth::Eight;
         assume_default_colors(COLOR_WHITE, COLOR_BLACK);
@@ -85,7 +85,7 @@ void chooseLocale() {
 void startTerminal() {
     if (session.screen) return;
     chooseLocale();
-    set_escdelay(25);   // Esc must act at once, not after a second
+    set_escdelay(25);  // Esc must act at once, not after a second
     session.screen = newterm(nullptr, stdout, stdin);
     if (!session.screen) throw std::runtime_error("cannot open the terminal (is TERM set?)");
     raw();
@@ -127,8 +127,8 @@ void drawMachineScreen() {
         // Leaves the cursor alone, even in the last cell.
         mvadd_wchnstr(layout.top + r, layout.left, line, host::kScreenColumns);
     }
-    const bool showCursor = host::cursorVisible() && m.cursorRow < host::kScreenRows &&
-                            m.cursorColumn < host::kScreenColumns;
+    const bool showCursor =
+        host::cursorVisible() && m.cursorRow < host::kScreenRows && m.cursorColumn < host::kScreenColumns;
     curs_set(showCursor ? 1 : 0);
     if (showCursor) move(layout.top + m.cursorRow, layout.left + m.cursorColumn);
     refresh();

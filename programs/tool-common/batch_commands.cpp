@@ -6,9 +6,10 @@ namespace {
 
 // Internal commands of COMMAND.COM that start no program and change no folder.
 constexpr std::string_view kInternalCommands[] = {
-    "BREAK", "CHCP", "CLS",  "COPY",     "CTTY",  "DATE", "DEL",    "DIR",    "ECHO",  "ERASE", "EXIT",
-    "FOR",   "GOTO", "IF",   "LH",       "LOADHIGH", "MD", "MKDIR", "PATH",  "PAUSE", "PROMPT", "RD",
-    "REM",   "REN",  "RENAME", "RMDIR",  "SET",   "SHIFT", "TIME",  "TRUENAME", "TYPE", "VER", "VERIFY", "VOL",
+    "BREAK", "CHCP",  "CLS",      "COPY", "CTTY", "DATE",   "DEL",      "DIR",   "ECHO",
+    "ERASE", "EXIT",  "FOR",      "GOTO", "IF",   "LH",     "LOADHIGH", "MD",    "MKDIR",
+    "PATH",  "PAUSE", "PROMPT",   "RD",   "REM",  "REN",    "RENAME",   "RMDIR", "SET",
+    "SHIFT", "TIME",  "TRUENAME", "TYPE", "VER",  "VERIFY", "VOL",
 };
 
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
@@ -79,11 +80,12 @@ BatchCommand readBatchCommand(std::string_view line) {
         const std::string_view rest = afterCommandName(line, cd);
         if (rest.empty()) continue;
         const std::string_view target = firstWord(skipBlanks(rest));
-        if (target.empty()) return {CommandKind::Other, 0, {}};   // shows the folder only
+        if (target.empty()) return {CommandKind::Other, 0, {}};  // shows the folder only
         return withDrive(CommandKind::ChangeDir, target);
     }
     const std::string capitalWord = dosCapitals(word);
-    if (capitalWord == "CALL") return withDrive(CommandKind::CallBatch, firstWord(skipBlanks(line.substr(4))));
+    if (capitalWord == "CALL")
+        return withDrive(CommandKind::CallBatch, firstWord(skipBlanks(line.substr(4))));
     for (std::string_view internal : kInternalCommands)
         if (capitalWord == internal) return {CommandKind::Other, 0, {}};
     if (word.empty()) return {CommandKind::Other, 0, {}};
@@ -110,7 +112,8 @@ FollowedCommand followCommand(DosPosition& position, const BatchCommand& command
         const size_t slash = command.path.rfind('\\');
         const std::string_view path(command.path);
         followed.name = std::string(slash == std::string::npos ? path : path.substr(slash + 1));
-        const std::string_view folderPart = slash == std::string::npos ? std::string_view() : path.substr(0, slash + 1);
+        const std::string_view folderPart =
+            slash == std::string::npos ? std::string_view() : path.substr(0, slash + 1);
         if (absolute || current != position.folders.end())
             followed.folder = resolved(absolute ? DosFolder{} : current->second, folderPart);
         break;

@@ -17,7 +17,8 @@ bool readAll(FILE* file, std::string& bytes) {
 
 }  // namespace
 
-bool readCatalogueFile(const char* path, std::string& bytes, uint64_t& size, bool& readFailed, std::string& why) {
+bool readCatalogueFile(const char* path, std::string& bytes, uint64_t& size, bool& readFailed,
+                       std::string& why) {
     const bool standardInput = strcmp(path, "-") == 0;
     if (!standardInput) {
         struct stat info;
@@ -40,4 +41,3 @@ bool readCatalogueFile(const char* path, std::string& bytes, uint64_t& size, boo
     size = bytes.size();
     return true;
 }
-

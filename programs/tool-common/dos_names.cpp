@@ -35,8 +35,8 @@ constexpr RefusedCharacter kRefused[] = {
 // Names DOS opens as a device, whatever the extension: a folder or program called so
 // cannot be reached.
 constexpr std::string_view kDevices[] = {
-    "CON",  "PRN",  "AUX",  "NUL",  "CLOCK$", "COM1", "COM2", "COM3", "COM4", "COM5", "COM6",
-    "COM7", "COM8", "COM9", "LPT1", "LPT2",   "LPT3", "LPT4", "LPT5", "LPT6", "LPT7", "LPT8", "LPT9",
+    "CON",  "PRN",  "AUX",  "NUL",  "CLOCK$", "COM1", "COM2", "COM3", "COM4", "COM5", "COM6", "COM7",
+    "COM8", "COM9", "LPT1", "LPT2", "LPT3",   "LPT4", "LPT5", "LPT6", "LPT7", "LPT8", "LPT9",
 };
 
 // Letters outside ASCII written out for a proposed name, in UTF-8.
@@ -58,7 +58,9 @@ bool isDevice(std::string_view name) {
     return false;
 }
 
-bool isLetterOrDigit(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'); }
+bool isLetterOrDigit(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+}
 
 }  // namespace
 
@@ -69,7 +71,9 @@ std::string dosCapitals(std::string_view text) {
     return result;
 }
 
-std::string dosStem(std::string_view fileName) { return dosCapitals(fileName.substr(0, fileName.rfind('.'))); }
+std::string dosStem(std::string_view fileName) {
+    return dosCapitals(fileName.substr(0, fileName.rfind('.')));
+}
 
 std::string whyNotDosName(std::string_view name) {
     if (name.empty()) return "an empty name";
@@ -140,7 +144,8 @@ std::string whyMisread(std::string_view line) {
             continue;
         }
         const size_t close = line.find('%', at + 1);
-        const std::string_view between = line.substr(at + 1, close == std::string_view::npos ? 0 : close - at - 1);
+        const std::string_view between =
+            line.substr(at + 1, close == std::string_view::npos ? 0 : close - at - 1);
         if (close != std::string_view::npos && !between.empty() &&
             between.find_first_of(" \t") == std::string_view::npos) {
             at = close;

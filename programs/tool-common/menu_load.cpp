@@ -45,7 +45,8 @@ std::vector<CommandLineAt> commandLines(const Catalog& catalog, const LineNumber
         const SplitLine split = splitLine(catalog.iniBuffer, line.start);
         if (line.isCommand)
             commands.push_back({lines.at(line.start.pos),
-                                std::string(reinterpret_cast<const char*>(catalog.iniBuffer) + line.start.pos, split.length)});
+                                std::string(reinterpret_cast<const char*>(catalog.iniBuffer) + line.start.pos,
+                                            split.length)});
         at = split.next;
     }
     return commands;

@@ -12,7 +12,7 @@
 struct MenuLoad {
     Catalog catalog;
     DiagLog log;
-    bool loaded;          // false: the INI could not be opened or read
+    bool loaded;  // false: the INI could not be opened or read
     uint8_t titleCount;
     uint8_t groupCount;
 };
@@ -21,7 +21,8 @@ struct MenuLoad {
 // at most the INI buffer's bytes, and the file's whole size as seeking would report it.
 // False, with the reason, when it cannot be opened or is a folder; a read that fails
 // half-way is left to the loader, which reports it as the menu does.
-bool readCatalogueFile(const char* path, std::string& bytes, uint64_t& size, bool& readFailed, std::string& why);
+bool readCatalogueFile(const char* path, std::string& bytes, uint64_t& size, bool& readFailed,
+                       std::string& why);
 
 // Runs the loader on those bytes as the menu's start-up does, and fills in the counts and
 // the INI status the menu would show. `load` must be zero-filled (make_unique gives that).
@@ -35,13 +36,14 @@ class LineNumbers {
 public:
     explicit LineNumbers(const Catalog& catalog);
     uint32_t at(uint16_t position) const;
+
 private:
     std::vector<uint16_t> starts_;
 };
 
 struct CommandLineAt {
     uint32_t lineNumber;
-    std::string text;       // the command as _RUN.BAT would get it
+    std::string text;  // the command as _RUN.BAT would get it
 };
 
 // The command lines of entry `number`, as the launch script writes them.

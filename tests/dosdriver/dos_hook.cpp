@@ -22,8 +22,9 @@ uint8_t failWith(HookFrame& frame, uint16_t error) {
 
 // Runs the call on DOS with the program's registers and hands DOS's answer back to the program.
 bool forward(HookFrame& frame) {
-    DosRegs regs{low16(frame.eax), low16(frame.ebx), low16(frame.ecx), low16(frame.edx),
-                 low16(frame.esi), low16(frame.edi), frame.ds, frame.es, 0};
+    DosRegs regs{low16(frame.eax), low16(frame.ebx), low16(frame.ecx),
+                 low16(frame.edx), low16(frame.esi), low16(frame.edi),
+                 frame.ds,         frame.es,         0};
     dosInt21(&regs);
     setLow16(frame.eax, regs.ax);
     setLow16(frame.ebx, regs.bx);

@@ -1,8 +1,8 @@
 // DRIVER.COM's main line: read the control files, run C:\TESSARIX.COM (or the program named on our
 // command line) under the hooks, write the results.
+#include "byte_reader.h"
 #include "dos_services.h"
 #include "driver_state.h"
-#include "byte_reader.h"
 #include "hook_frame.h"
 #include "program_choice.h"
 #include "text_builder.h"
@@ -39,8 +39,9 @@ uint8_t fail(uint8_t code, const TextBuilder& text) {
 int16_t nextFileByte(void* reader) { return static_cast<ByteReader*>(reader)->next(); }
 
 template <typename Table>
-bool loadControlFile(const char* name, bool (*read)(scenario::ControlLexer&, Table&, scenario::ControlProblem&),
-                     Table& table, uint8_t& failure) {
+bool loadControlFile(const char* name,
+                     bool (*read)(scenario::ControlLexer&, Table&, scenario::ControlProblem&), Table& table,
+                     uint8_t& failure) {
     uint16_t handle = 0;
     if (!dosOpen(name, 0, handle)) {
         if (handle == 2) return true;  // no such file: no keys, no faults
@@ -101,8 +102,12 @@ extern "C" uint8_t driverMain() {
     dosSetVector(0x16, oldInt16);
 
     if (exec & kExecFailed) {
-        return fail(4, TextBuilder().add("cannot start ").add(program.path).add(", DOS error ")
-                           .addDecimal(static_cast<uint16_t>(exec)).add("\r\n"));
+        return fail(4, TextBuilder()
+                           .add("cannot start ")
+                           .add(program.path)
+                           .add(", DOS error ")
+                           .addDecimal(static_cast<uint16_t>(exec))
+                           .add("\r\n"));
     }
     uint8_t exitCode = static_cast<uint8_t>(dosChildReturnCode());
 

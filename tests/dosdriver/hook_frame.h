@@ -37,7 +37,7 @@ inline void setLow16(uint32_t& reg, uint16_t value) { reg = (reg & 0xFFFF0000u) 
 
 extern "C" {
 extern HookFrame hookFrame;
-extern uint32_t oldInt16;   // offset in the low half, segment in the high half
+extern uint32_t oldInt16;  // offset in the low half, segment in the high half
 extern uint32_t oldInt21;
 void int16Entry();
 void int21Entry();

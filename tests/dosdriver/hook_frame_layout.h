@@ -14,12 +14,12 @@
 #define HF_FS 36
 #define HF_GS 38
 #define HF_SS 40
-#define HF_FLAGS 42        /* the caller's flags in the INT frame; written back when the hook answers */
-#define HF_ENTRY_FLAGS 44  /* the flags register on entry; put back before chaining */
-#define HF_VECTOR 46       /* 16h or 21h: which entry stub was taken */
-#define HF_BUSY 47         /* nonzero while a hook runs: nested calls go straight to the old handler */
-#define HF_HANDLED 48      /* what hookDispatch answered */
-#define HF_CHAIN 52        /* far address to continue at when the hook does not answer */
+#define HF_FLAGS 42       /* the caller's flags in the INT frame; written back when the hook answers */
+#define HF_ENTRY_FLAGS 44 /* the flags register on entry; put back before chaining */
+#define HF_VECTOR 46      /* 16h or 21h: which entry stub was taken */
+#define HF_BUSY 47        /* nonzero while a hook runs: nested calls go straight to the old handler */
+#define HF_HANDLED 48     /* what hookDispatch answered */
+#define HF_CHAIN 52       /* far address to continue at when the hook does not answer */
 #define HF_SIZE 56
 
 #define HOOK_STACK_SIZE 2048

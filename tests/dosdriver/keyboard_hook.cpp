@@ -27,10 +27,7 @@ uint8_t keyboardHook(HookFrame& frame) {
         setLow16(frame.eax, driver.keys.next(driver.script.keys, driver.script.count));
         return 1;
     case 0x01:
-    case 0x11:
-        frame.flags |= kZeroFlag;
-        return 1;
-    default:
-        return 0;
+    case 0x11: frame.flags |= kZeroFlag; return 1;
+    default: return 0;
     }
 }

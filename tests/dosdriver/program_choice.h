@@ -3,7 +3,7 @@
 #include <stdint.h>
 
 struct ProgramChoice {
-    char path[80];           // ASCIIZ
+    char path[80];             // ASCIIZ
     uint8_t commandTail[128];  // DOS command tail: count byte, text, CR
 };
 

@@ -17,7 +17,8 @@ void ScreenDumps::append(const char* fileName) {
         open_ = true;
     }
     uint16_t written = 0;
-    if (!dosWriteFar(handle_, kTextSegment, 0, kScreenBytes, written) || written != kScreenBytes) failed_ = true;
+    if (!dosWriteFar(handle_, kTextSegment, 0, kScreenBytes, written) || written != kScreenBytes)
+        failed_ = true;
 }
 
 void ScreenDumps::close() {

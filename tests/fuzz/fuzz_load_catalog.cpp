@@ -7,8 +7,8 @@
 #include <memory>
 
 #include "catalog/ini_load.h"
-#include "diag/diag_log.h"
 #include "common/file_names.h"
+#include "diag/diag_log.h"
 #include "platform/memory/memory_dos.h"
 #include "tests/unit/catalog_invariants.h"
 
@@ -45,7 +45,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     auto state = std::make_unique<LoadState>();
     Catalog& catalog = state->catalog;
     MemoryDos& dos = memoryDos();
-    dos = MemoryDos{.iniName = kIniFileName, .logName = kLogFileName, .iniOpens = true, .iniReads = true, .ini = {data, data + size},
+    dos = MemoryDos{.iniName = kIniFileName,
+                    .logName = kLogFileName,
+                    .iniOpens = true,
+                    .iniReads = true,
+                    .ini = {data, data + size},
                     .iniSize = uint32_t(size)};
 
     if (!loadCatalog(catalog, state->log)) fail("loading from memory failed");

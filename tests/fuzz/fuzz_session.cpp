@@ -84,7 +84,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (const InjectedFault& f : input.faults) host::addFault(f.op, f.name, f.skip, f.count, f.error);
     host::HostMachine& m = host::machine();
     m.recordDumps = false;
-    m.recordFileCalls = true;   // emptied at every key wait
+    m.recordFileCalls = true;  // emptied at every key wait
 
     static const Program zero{};
     Program& p = program();
@@ -98,10 +98,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     m.keySource = [&] {
         checkBetweenKeys(p, *watch, infoBoxShown);
         uint16_t key = kEsc;
-        if (next < input.keys.size())
-            key = input.keys[next++];
-        else if (++escAfterScript > kEscAfterScript)
-            sessionFailure("the menu does not end on Esc");
+        if (next < input.keys.size()) key = input.keys[next++];
+        else if (++escAfterScript > kEscAfterScript) sessionFailure("the menu does not end on Esc");
         noteKey(p, *watch, key, infoBoxShown);
         // A key pressed in the box only closes it.
         infoBoxShown = !infoBoxShown && key == kF1;

@@ -69,14 +69,13 @@ void checkDueSave(const Catalog& catalog, SessionWatch& watch) {
 }
 
 // Characters of a screen rectangle, or its cells with the attributes too.
-bool sameCells(const host::ScreenDump& a, const host::ScreenDump& b, uint8_t top,
-               uint8_t bottom, uint8_t left, uint8_t right, bool attributes) {
+bool sameCells(const host::ScreenDump& a, const host::ScreenDump& b, uint8_t top, uint8_t bottom,
+               uint8_t left, uint8_t right, bool attributes) {
     for (uint8_t row = top; row <= bottom; ++row)
         for (uint8_t column = left; column <= right; ++column) {
             const host::Cell x = host::cell(a, row, column);
             const host::Cell y = host::cell(b, row, column);
-            if (x.character != y.character || (attributes && x.attribute != y.attribute))
-                return false;
+            if (x.character != y.character || (attributes && x.attribute != y.attribute)) return false;
         }
     return true;
 }
@@ -87,8 +86,7 @@ bool isBoxCorner(uint8_t character) { return character >= 0xB3 && character <= 0
 void checkScreen(SessionWatch& watch) {
     const host::ScreenDump now = host::screenDump();
     if (!watch.seenFirstKeyWait) {
-        if (!isBoxCorner(host::cell(now, 2, 4).character) ||
-            !isBoxCorner(host::cell(now, 20, 4).character))
+        if (!isBoxCorner(host::cell(now, 2, 4).character) || !isBoxCorner(host::cell(now, 20, 4).character))
             sessionFailure("the first screen has no frame");
         watch.firstScreen = now;
         return;
@@ -123,7 +121,7 @@ void checkBetweenKeys(const Program& program, SessionWatch& watch, bool infoBoxS
     checkDueSave(program.catalog, watch);
     if (!infoBoxShown) checkScreen(watch);
     watch.seenFirstKeyWait = true;
-    host::machine().fileCalls.clear();   // from here on, the calls of the next key
+    host::machine().fileCalls.clear();  // from here on, the calls of the next key
 }
 
 void noteKey(const Program& program, SessionWatch& watch, uint16_t key, bool infoBoxShown) {

@@ -17,8 +17,8 @@ struct SessionWatch {
     std::string initialIni;                     // TESSARIX.INI as the session found it
     MarkerLevel loadedLevels[kMaxEntries + 1];  // the marks as loaded
     bool seenFirstKeyWait;
-    host::ScreenDump firstScreen;               // frame and key bar as first drawn
-    bool mayFail;                               // a fault was injected or the INI is read-only
+    host::ScreenDump firstScreen;  // frame and key bar as first drawn
+    bool mayFail;                  // a fault was injected or the INI is read-only
     // A Space on a title that must be saved before the next key wait.
     bool saveDue;
     EntryNumber markedEntry;

@@ -8,14 +8,14 @@
 namespace {
 
 constexpr uint16_t kKeys[] = {
-    0x5000, 0x5000, 0x4800, 0x4800, 0x3920, 0x3920,   // Down, Up, Space
-    0x5100, 0x4900, 0x4700, 0x4F00,                   // PgDn, PgUp, Home, End
-    0x4B00, 0x4D00, 0x0F09, 0x0D2B, 0x0C2D,           // Left, Right, Tab, +, -
-    0x1E61, 0x2044, 0x1051, 0x0231, 0x0B30,           // a, D, Q, 1, 0
-    0x48E0, 0x50E0,                                   // Up and Down of the grey keys
-    0x1C0D, 0x3B00, 0x4400, 0x011B,                   // Enter, F1, F10, Esc
-    0x0000, 0x2E03, 0x3C00, 0x0E08, 0x0F00, 0x1E00,   // ignored: Ctrl-Break, Ctrl-C, F2,
-                                                      // Backspace, Shift-Tab, Alt-A
+    0x5000, 0x5000, 0x4800, 0x4800, 0x3920, 0x3920,  // Down, Up, Space
+    0x5100, 0x4900, 0x4700, 0x4F00,                  // PgDn, PgUp, Home, End
+    0x4B00, 0x4D00, 0x0F09, 0x0D2B, 0x0C2D,          // Left, Right, Tab, +, -
+    0x1E61, 0x2044, 0x1051, 0x0231, 0x0B30,          // a, D, Q, 1, 0
+    0x48E0, 0x50E0,                                  // Up and Down of the grey keys
+    0x1C0D, 0x3B00, 0x4400, 0x011B,                  // Enter, F1, F10, Esc
+    0x0000, 0x2E03, 0x3C00, 0x0E08, 0x0F00, 0x1E00,  // ignored: Ctrl-Break, Ctrl-C, F2,
+                                                     // Backspace, Shift-Tab, Alt-A
 };
 
 constexpr const char* kFiles[] = {kIniFileName, kTmpFileName, kLogFileName, kLaunchFileName};
@@ -24,7 +24,7 @@ constexpr const char* kFiles[] = {kIniFileName, kTmpFileName, kLogFileName, kLau
 // is left out: a DOS that calls a present file missing is not a failure to survive.
 constexpr uint16_t kErrors[] = {5, 29, 31};
 
-constexpr uint8_t kOps = 10;   // host::FaultOp, Open to Lie
+constexpr uint8_t kOps = 10;  // host::FaultOp, Open to Lie
 
 }  // namespace
 

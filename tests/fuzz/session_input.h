@@ -13,7 +13,7 @@ struct InjectedFault {
     host::FaultOp op;
     const char* name;
     uint32_t skip;
-    uint32_t count;   // 0: every call from `skip` on
+    uint32_t count;  // 0: every call from `skip` on
     uint16_t error;
 };
 
@@ -21,9 +21,9 @@ struct SessionInput {
     std::string ini;
     std::vector<uint16_t> keys;
     std::vector<InjectedFault> faults;
-    bool iniAsPendingTmp;   // the INI is still TESSARIX.TMP, as after a failed rename
-    bool staleFiles;        // an old _RUN.BAT and TESSARIX.LOG are there
-    bool iniReadOnly;       // TESSARIX.INI without write permission
+    bool iniAsPendingTmp;  // the INI is still TESSARIX.TMP, as after a failed rename
+    bool staleFiles;       // an old _RUN.BAT and TESSARIX.LOG are there
+    bool iniReadOnly;      // TESSARIX.INI without write permission
 };
 
 // Byte 0: the number of keys; byte 1: bits 0-3 the number of faults, bits 4-6 the three

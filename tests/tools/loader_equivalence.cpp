@@ -26,7 +26,7 @@
 namespace {
 
 constexpr unsigned kIniCount = 4096;
-constexpr unsigned kPerDigest = 16;   // INIs per recorded digest
+constexpr unsigned kPerDigest = 16;  // INIs per recorded digest
 
 // xorshift32: the same numbers on every machine and compiler.
 struct Random {
@@ -41,17 +41,44 @@ struct Random {
     bool chance(unsigned percent) { return below(100) < percent; }
 };
 
-const char* const kWords[] = {"Rätsel", "Höhle", "Straße", "König", "Über", "Spiel", "der", "A", "b",
-                              "Café", "Ärger", "Grüße", "x", "Fußball", "Déjà", "Ω", "½", "█", "€", "☺"};
-const char* const kGenres[] = {"Action", "ACTION", "action", "Straße", "STRASSE", "Ärger", "ärger",
-                               "Denkspiel", "Sport", "Rennen", "RPG", "Strategie", "Jump'n'Run",
-                               "Simulation", "Lernspiel", "Prügelspiel", "Kampf", "Flug", "ß", "ßßß",
-                               "Karten", "Würfel"};
-const char* const kBodies[] = {"cd \\SPIELE\\X", "X.EXE", "rem nothing", "REM", "Rem text", "REMARK",
-                               "; comment", "  ; comment", "\techo tab", "call SETUP.BAT", "echo ß",
-                               "\xEF\xBB\xBF" "echo", "  \xEF\xBB\xBF" "echo", "\x01" "echo", "r", "re"};
-const std::string_view kOddBytes[] = {"\xC3", "\xC0\x80", "\xED\xA0\x80", "\xF4\x90\x80\x80", "\xF0\x9F\x98\x80",
-                                      "\xE2\x82", "\x80", "\xFF", "\x1A", std::string_view("\0", 1), "\t", "\x7F"};
+const char* const kWords[] = {"Rätsel", "Höhle", "Straße", "König", "Über",  "Spiel", "der",
+                              "A",      "b",     "Café",   "Ärger", "Grüße", "x",     "Fußball",
+                              "Déjà",   "Ω",     "½",      "█",     "€",     "☺"};
+const char* const kGenres[] = {"Action",     "ACTION",     "action",    "Straße",      "STRASSE", "Ärger",
+                               "ärger",      "Denkspiel",  "Sport",     "Rennen",      "RPG",     "Strategie",
+                               "Jump'n'Run", "Simulation", "Lernspiel", "Prügelspiel", "Kampf",   "Flug",
+                               "ß",          "ßßß",        "Karten",    "Würfel"};
+const char* const kBodies[] = {"cd \\SPIELE\\X",
+                               "X.EXE",
+                               "rem nothing",
+                               "REM",
+                               "Rem text",
+                               "REMARK",
+                               "; comment",
+                               "  ; comment",
+                               "\techo tab",
+                               "call SETUP.BAT",
+                               "echo ß",
+                               "\xEF\xBB\xBF"
+                               "echo",
+                               "  \xEF\xBB\xBF"
+                               "echo",
+                               "\x01"
+                               "echo",
+                               "r",
+                               "re"};
+const std::string_view kOddBytes[] = {"\xC3",
+                                      "\xC0\x80",
+                                      "\xED\xA0\x80",
+                                      "\xF4\x90\x80\x80",
+                                      "\xF0\x9F\x98\x80",
+                                      "\xE2\x82",
+                                      "\x80",
+                                      "\xFF",
+                                      "\x1A",
+                                      std::string_view("\0", 1),
+                                      "\t",
+                                      "\x7F"};
 const char* const kLineEnds[] = {"\r\n", "\r\n", "\r\n", "\r\n", "\r\n", "\r\n", "\n", "\r", "\r\r\n"};
 
 void addName(Random& random, std::string& out, unsigned maxWords, bool tidy) {
@@ -69,7 +96,7 @@ void addName(Random& random, std::string& out, unsigned maxWords, bool tidy) {
 // file mostly is), or with long names that fill the name store.
 struct Style {
     unsigned lines;
-    unsigned headerShare;   // percent of the lines
+    unsigned headerShare;  // percent of the lines
     bool tidy;
     bool longNames;
 };
@@ -101,7 +128,9 @@ void addHeader(Random& random, std::string& out, const Style& style) {
 std::string makeIni(Random& random) {
     std::string ini;
     const unsigned kind = random.below(10);
-    const Style style{kind == 0 ? random.below(4) : kind < 6 ? random.below(120) : 200 + random.below(1600),
+    const Style style{kind == 0  ? random.below(4)
+                      : kind < 6 ? random.below(120)
+                                 : 200 + random.below(1600),
                       15 + random.below(50), kind == 6 || kind == 7, kind == 9};
     for (unsigned n = 0; n < style.lines; ++n) {
         if (random.chance(style.headerShare)) {
@@ -112,9 +141,9 @@ std::string makeIni(Random& random) {
             ini += kBodies[random.below(sizeof kBodies / sizeof *kBodies)];
             if (!style.tidy && random.chance(5)) ini.append(120 + random.below(20), 'x');
         }
-        if (!style.tidy && random.chance(1)) ini += kOddBytes[random.below(sizeof kOddBytes / sizeof *kOddBytes)];
-        if (style.tidy)
-            ini += "\r\n";
+        if (!style.tidy && random.chance(1))
+            ini += kOddBytes[random.below(sizeof kOddBytes / sizeof *kOddBytes)];
+        if (style.tidy) ini += "\r\n";
         else if (n + 1 != style.lines || !random.chance(20))
             ini += kLineEnds[random.below(sizeof kLineEnds / sizeof *kLineEnds)];
     }
@@ -128,7 +157,8 @@ std::string makeIni(Random& random) {
 struct Digest {
     uint32_t value = 2166136261u;
     void add(const void* bytes, size_t count) {
-        for (size_t i = 0; i < count; ++i) value = (value ^ static_cast<const uint8_t*>(bytes)[i]) * 16777619u;
+        for (size_t i = 0; i < count; ++i)
+            value = (value ^ static_cast<const uint8_t*>(bytes)[i]) * 16777619u;
     }
     void add(unsigned number) { add(&number, sizeof number); }
 };
@@ -141,20 +171,26 @@ struct LoadState {
 void digestLoad(const std::string& ini, Digest& digest) {
     auto state = std::make_unique<LoadState>();
     MemoryDos& dos = memoryDos();
-    dos = MemoryDos{.iniName = kIniFileName, .logName = kLogFileName, .iniOpens = true, .iniReads = true,
-                    .ini = {ini.begin(), ini.end()}, .iniSize = uint32_t(ini.size())};
+    dos = MemoryDos{.iniName = kIniFileName,
+                    .logName = kLogFileName,
+                    .iniOpens = true,
+                    .iniReads = true,
+                    .ini = {ini.begin(), ini.end()},
+                    .iniSize = uint32_t(ini.size())};
     const Catalog& c = state->catalog;
     digest.add(loadJudgedCatalog(state->catalog, state->log));
-    for (unsigned value : {unsigned{c.storedEnd}, unsigned{c.textEnd}, unsigned{c.nameStoreFree},
-                           unsigned{c.entryCount}, unsigned{c.titleCount}, unsigned{c.genreCount},
-                           unsigned{c.hasGroups}, unsigned{c.allTitlesHaveGenre}, unsigned{c.duplicateNames},
-                           unsigned{c.iniTooLarge}, unsigned{state->log.iniStatus}, unsigned{state->log.diagnosticCount}})
+    for (unsigned value :
+         {unsigned{c.storedEnd}, unsigned{c.textEnd}, unsigned{c.nameStoreFree}, unsigned{c.entryCount},
+          unsigned{c.titleCount}, unsigned{c.genreCount}, unsigned{c.hasGroups},
+          unsigned{c.allTitlesHaveGenre}, unsigned{c.duplicateNames}, unsigned{c.iniTooLarge},
+          unsigned{state->log.iniStatus}, unsigned{state->log.diagnosticCount}})
         digest.add(value);
     for (unsigned e = 1; e <= c.entryCount; ++e) {
         const CatalogEntry& entry = c.entries[e];
-        for (unsigned value : {unsigned{entry.nameOffset}, unsigned{entry.bodyStart}, unsigned{entry.bodyLength},
-                               unsigned{entry.nameLength}, unsigned{entry.kind}, unsigned{entry.groupNumber},
-                               unsigned{entry.genreNumber}, unsigned{c.markerLevels[e]}, unsigned{c.groupOpen[e]}})
+        for (unsigned value :
+             {unsigned{entry.nameOffset}, unsigned{entry.bodyStart}, unsigned{entry.bodyLength},
+              unsigned{entry.nameLength}, unsigned{entry.kind}, unsigned{entry.groupNumber},
+              unsigned{entry.genreNumber}, unsigned{c.markerLevels[e]}, unsigned{c.groupOpen[e]}})
             digest.add(value);
     }
     for (unsigned g = 1; g <= c.genreCount; ++g) {
@@ -207,7 +243,8 @@ int main(int argc, char** argv) {
                     b * kPerDigest + kPerDigest - 1);
     }
     if (recorded.size() != digests.size()) {
-        fprintf(stderr, "loader-equivalence: %zu digests recorded, %zu made\n", recorded.size(), digests.size());
+        fprintf(stderr, "loader-equivalence: %zu digests recorded, %zu made\n", recorded.size(),
+                digests.size());
         return 1;
     }
     printf("loader-equivalence: %u INIs, %u blocks differ\n", kIniCount, differ);

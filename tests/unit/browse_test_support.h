@@ -14,7 +14,6 @@ namespace browse_test {
 
 using catalog_test::numberedTitles;
 
-
 class BrowseTest : public catalog_test::CatalogTest {
 protected:
     void load(const std::string& ini) {
@@ -68,7 +67,7 @@ protected:
     catalog_test::ParsedText parsed_;
     Browser browser_{};
     bool rowsChanged_ = false;
-    StatusMessage message_ = kNoStatus;   // the last mark command's message
+    StatusMessage message_ = kNoStatus;  // the last mark command's message
 };
 
 }  // namespace browse_test

@@ -23,8 +23,8 @@ inline bool afterLineEnd(const Catalog& c, unsigned end) {
 // at most three "!"; true when that walk ends on a "]".
 inline bool headerEndsInBracket(const Catalog& c, uint16_t bodyStart) {
     uint16_t at = bodyStart;
-    while (at != 0 && (isLineEndByte(c.iniBuffer[at - 1]) || c.iniBuffer[at - 1] == ' ' ||
-                       c.iniBuffer[at - 1] == '\t'))
+    while (at != 0 &&
+           (isLineEndByte(c.iniBuffer[at - 1]) || c.iniBuffer[at - 1] == ' ' || c.iniBuffer[at - 1] == '\t'))
         --at;
     uint8_t marks = 0;
     while (at != 0 && c.iniBuffer[at - 1] == '!' && marks <= kMaxMarks) {
@@ -92,18 +92,16 @@ inline std::vector<std::string> catalogInvariantViolations(const Catalog& c) {
             const unsigned g = e.groupNumber;
             if (g == 0 || g >= n || c.entries[g].kind != Group)
                 fail(where, "GroupedTitle whose groupNumber is not an earlier group");
-            else if (n - 1 != g && !(c.entries[n - 1].kind == GroupedTitle && c.entries[n - 1].groupNumber == g))
+            else if (n - 1 != g &&
+                     !(c.entries[n - 1].kind == GroupedTitle && c.entries[n - 1].groupNumber == g))
                 fail(where, "GroupedTitle not in an unbroken run after its group");
             break;
         }
-        default:
-            break;
+        default: break;
         }
 
-        if (e.genreNumber > genreCount)
-            fail(where, "genreNumber above genreCount");
-        else if (e.kind != Group)
-            genreUsed[e.genreNumber] = true;
+        if (e.genreNumber > genreCount) fail(where, "genreNumber above genreCount");
+        else if (e.kind != Group) genreUsed[e.genreNumber] = true;
     }
     if (anyGroup != c.hasGroups) fail("catalogue", "hasGroups does not match the entries");
 

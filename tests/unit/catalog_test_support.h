@@ -181,7 +181,7 @@ struct ParsedText {
     std::unique_ptr<Catalog> catalog;
     DiagLog log;
     std::vector<EntrySummary> entries;
-    std::vector<std::string> logLines;   // as readLogMessages gives them
+    std::vector<std::string> logLines;  // as readLogMessages gives them
 };
 
 // Runs the section parser alone over `bytes`, without the file-level checks of loading.

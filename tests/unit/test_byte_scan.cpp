@@ -19,7 +19,8 @@ TEST(SkipPlainWords, StopsExactlyAtTheFirstWordWithALowOrHighByte) {
                         uint8_t text[12] = {'a', 'b', 'c', 'd', 'x', 'x', 'x', 'x', 'e', 'f', 'g', 'h'};
                         text[4 + i] = uint8_t(a);
                         text[4 + j] = uint8_t(b);
-                        const bool stop = needsAttention(uint8_t(a), high) || needsAttention(uint8_t(b), high);
+                        const bool stop =
+                            needsAttention(uint8_t(a), high) || needsAttention(uint8_t(b), high);
                         const uint8_t* at = skipPlainWords(text, text + sizeof text, alsoStopAt);
                         if (at != text + (stop ? 4 : 12))
                             FAIL() << "bytes " << a << " at " << i << " and " << b << " at " << j

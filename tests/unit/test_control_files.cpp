@@ -14,7 +14,7 @@ namespace {
 
 struct Read {
     bool ok;
-    std::string problem;   // as the runners show it
+    std::string problem;  // as the runners show it
 };
 
 template <typename Table>
@@ -47,14 +47,14 @@ TEST(KeyNames, NameTheBiosKeyCodes) {
         const char* name;
         uint16_t key;
     } cases[] = {
-        {"Esc", 0x011B},      {"enter", 0x1C0D},    {"SPACE", 0x3920},  {"Tab", 0x0F09},
-        {"ShiftTab", 0x0F00}, {"Backspace", 0x0E08}, {"Up", 0x4800},    {"Down", 0x5000},
-        {"Left", 0x4B00},     {"Right", 0x4D00},    {"Home", 0x4700},   {"End", 0x4F00},
-        {"PgUp", 0x4900},     {"PgDn", 0x5100},     {"Ins", 0x5200},    {"Del", 0x5300},
-        {"F1", 0x3B00},       {"f5", 0x3F00},       {"F10", 0x4400},    {"F11", 0x8500},
+        {"Esc", 0x011B},      {"enter", 0x1C0D},     {"SPACE", 0x3920},  {"Tab", 0x0F09},
+        {"ShiftTab", 0x0F00}, {"Backspace", 0x0E08}, {"Up", 0x4800},     {"Down", 0x5000},
+        {"Left", 0x4B00},     {"Right", 0x4D00},     {"Home", 0x4700},   {"End", 0x4F00},
+        {"PgUp", 0x4900},     {"PgDn", 0x5100},      {"Ins", 0x5200},    {"Del", 0x5300},
+        {"F1", 0x3B00},       {"f5", 0x3F00},        {"F10", 0x4400},    {"F11", 0x8500},
         {"F12", 0x8600},      {"CtrlBreak", 0x0000}, {"Ctrl-C", 0x2E03}, {"ctrl-z", 0x2C1A},
-        {"d", 0x2064},        {"D", 0x2044},        {"+", 0x0D2B},      {"-", 0x0C2D},
-        {"1", 0x0231},        {"0", 0x0B30},        {"/", 0x352F},
+        {"d", 0x2064},        {"D", 0x2044},         {"+", 0x0D2B},      {"-", 0x0C2D},
+        {"1", 0x0231},        {"0", 0x0B30},         {"/", 0x352F},
     };
     for (const auto& c : cases) {
         uint16_t key = 0xFFFF;
@@ -88,10 +88,15 @@ TEST(ControlFileProblems, NameTheLineAndTheReason) {
     } cases[] = {
         {true, "Down\n\n  Dwn Up", "KEYS.TXT line 3: 'Dwn' is neither a key name nor a 4-digit hex key code"},
         {true, "11B", "KEYS.TXT line 1: '11B' is neither a key name nor a 4-digit hex key code"},
-        {true, "0123456789ABCDEFGHIJ", "KEYS.TXT line 1: '0123456789ABCDE' is neither a key name nor a 4-digit hex key code"},
+        {true, "0123456789ABCDEFGHIJ",
+         "KEYS.TXT line 1: '0123456789ABCDE' is neither a key name nor a 4-digit hex key code"},
         {true, manyKeys, "KEYS.TXT line 4097: more than 4096 keys"},
-        {false, "; none yet\nFLUSH A.TXT", "FAULTS.TXT line 2: unknown operation 'FLUSH' (OPEN READ SEEK CLOSE CREATE WRITE SHORT DELETE RENAME)"},
-        {false, "open A.TXT", "FAULTS.TXT line 1: unknown operation 'open' (OPEN READ SEEK CLOSE CREATE WRITE SHORT DELETE RENAME)"},
+        {false, "; none yet\nFLUSH A.TXT",
+         "FAULTS.TXT line 2: unknown operation 'FLUSH' (OPEN READ SEEK CLOSE CREATE WRITE SHORT DELETE "
+         "RENAME)"},
+        {false, "open A.TXT",
+         "FAULTS.TXT line 1: unknown operation 'open' (OPEN READ SEEK CLOSE CREATE WRITE SHORT DELETE "
+         "RENAME)"},
         {false, "OPEN ; no name\r\n", "FAULTS.TXT line 1: a file name must follow the operation"},
         {false, "OPEN", "FAULTS.TXT line 1: a file name must follow the operation"},
         {false, "OPEN ABCDEFGHI.TXT", "FAULTS.TXT line 1: 'ABCDEFGHI.TXT' is longer than an 8.3 file name"},
@@ -123,7 +128,8 @@ TEST(ControlFileProblems, TextIsCutToItsBuffer) {
 
 TEST(FaultRuleReader, RulesInFileOrderWithTheirDefaults) {
     auto table = std::make_unique<scenario::FaultRules>();
-    const Read read = faultsOf("DELETE _run.bat\nRENAME TESSARIX.TMP 0 1 2 ; once\n\n  SHORT A.TXT 3\x1A", *table);
+    const Read read =
+        faultsOf("DELETE _run.bat\nRENAME TESSARIX.TMP 0 1 2 ; once\n\n  SHORT A.TXT 3\x1A", *table);
     ASSERT_TRUE(read.ok) << read.problem;
     ASSERT_EQ(table->count, 3);
     const scenario::FaultRule& del = table->rules[0];
@@ -150,7 +156,7 @@ TEST(FaultRuleMatching, WholeNameWithoutRegardToCase) {
     EXPECT_FALSE(fails("A.TX"));
     EXPECT_FALSE(fails("A.TXTX"));
     EXPECT_FALSE(fails(""));
-    EXPECT_EQ(rules[0].seen, 2u);   // only the calls on its name count
+    EXPECT_EQ(rules[0].seen, 2u);  // only the calls on its name count
     EXPECT_EQ(scenario::faultFor(rules, 1, scenario::FaultOp::Read, "A.TXT", 5), nullptr);
 }
 

@@ -41,12 +41,12 @@ using host_test::writeFile;
 using DiskImage = std::map<std::string, std::string>;
 
 struct Inode {
-    std::string data;   // bytes on disk; what never arrived is zeros
-    size_t size = 0;    // as the directory entry gives it
+    std::string data;  // bytes on disk; what never arrived is zeros
+    size_t size = 0;   // as the directory entry gives it
 };
 
 struct Disk {
-    std::map<std::string, size_t> names;   // name to inode
+    std::map<std::string, size_t> names;  // name to inode
     std::vector<Inode> inodes;
 
     DiskImage image() const {
@@ -61,16 +61,16 @@ struct Disk {
 };
 
 bool isDirectoryCall(FileCallKind kind) {
-    return kind == FileCallKind::Create || kind == FileCallKind::Delete ||
-           kind == FileCallKind::Rename || kind == FileCallKind::Close;
+    return kind == FileCallKind::Create || kind == FileCallKind::Delete || kind == FileCallKind::Rename ||
+           kind == FileCallKind::Close;
 }
 
 // The calls resolved to the inodes they meant when they were issued, so that a rename
 // whose create never reached the disk still names the new file's data.
 struct ResolvedCall {
     FileCall call;
-    size_t inode = 0;   // Create, Write, Close and Rename
-    size_t size = 0;    // Close: the file's length, as the writes issued before it left it
+    size_t inode = 0;  // Create, Write, Close and Rename
+    size_t size = 0;   // Close: the file's length, as the writes issued before it left it
 };
 
 class CrashModel {
@@ -81,7 +81,7 @@ public:
             start_.inodes.push_back({bytes, bytes.size()});
         }
         std::map<std::string, size_t> issued = start_.names;
-        std::map<size_t, size_t> length;   // inode to the end of its issued writes
+        std::map<size_t, size_t> length;  // inode to the end of its issued writes
         size_t nextInode = start_.inodes.size();
         for (const FileCall& call : calls) {
             ResolvedCall resolved{call};
@@ -120,7 +120,7 @@ public:
 
     // Every disk the cache may leave when the power goes after calls [0, cut).
     void writeBehind(size_t cut, std::set<DiskImage>& images) const {
-        size_t flushed = 0;   // calls before this are on disk
+        size_t flushed = 0;  // calls before this are on disk
         for (size_t i = 0; i < cut; ++i)
             if (calls_[i].call.kind == FileCallKind::Flush) flushed = i + 1;
         Disk durable = start_;
@@ -177,8 +177,7 @@ DiskImage directoryImage() {
 }
 
 void putImage(const DiskImage& image) {
-    for (const auto& entry : std::filesystem::directory_iterator("."))
-        std::filesystem::remove(entry.path());
+    for (const auto& entry : std::filesystem::directory_iterator(".")) std::filesystem::remove(entry.path());
     for (const auto& [name, bytes] : image) writeFile(name, bytes);
 }
 
@@ -247,12 +246,9 @@ void classify(const DiskImage& image, const RecordedSave& save, Figure& figure) 
     host::closeAllHandles();
     const auto ini = readFile(kIniFileName);
     ++figure.tried;
-    if (ini == save.oldIni)
-        ++figure.oldContent;
-    else if (ini == save.newIni)
-        ++figure.newContent;
-    else
-        ++figure.lost;
+    if (ini == save.oldIni) ++figure.oldContent;
+    else if (ini == save.newIni) ++figure.newContent;
+    else ++figure.lost;
 }
 
 struct CrashFigures {
@@ -274,13 +270,11 @@ CrashFigures crashStates(const std::string& ini, SaveOrder order) {
 }
 
 void print(const char* what, const char* order, const Figure& f) {
-    printf("crash states, %s, %s: %u tried, %u old, %u new, %u lost\n", what, order, f.tried,
-           f.oldContent, f.newContent, f.lost);
+    printf("crash states, %s, %s: %u tried, %u old, %u new, %u lost\n", what, order, f.tried, f.oldContent,
+           f.newContent, f.lost);
 }
 
-std::string exampleIni() {
-    return *readFile(std::string(TESSARIX_SOURCE_DIR) + "/examples/TESSARIX.INI");
-}
+std::string exampleIni() { return *readFile(std::string(TESSARIX_SOURCE_DIR) + "/examples/TESSARIX.INI"); }
 
 class CrashStates : public host_test::HostMachineTest {};
 
@@ -333,7 +327,7 @@ TEST_F(CrashStates, WithoutTheFlushAfterTheCloseStatesAreLost) {
             const CrashFigures figures = crashStates(ini, c.order);
             const std::string what = std::string(ini.size() < 100 ? "small INI" : "examples/TESSARIX.INI");
             print(what.c_str(), (std::string(c.what) + ", write-behind").c_str(), figures.writeBehind);
-            EXPECT_EQ(figures.inOrder.lost, 0u) << c.what;   // in issue order the steps alone suffice
+            EXPECT_EQ(figures.inOrder.lost, 0u) << c.what;  // in issue order the steps alone suffice
             EXPECT_GT(figures.writeBehind.lost, 0u) << c.what;
         }
 }

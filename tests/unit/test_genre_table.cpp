@@ -18,7 +18,8 @@ Bytes bytesOf(const std::string& text) { return Bytes(text.begin(), text.end());
 // The single code page 437 byte of one UTF-8 character.
 uint8_t cp437Of(const std::string& utf8) {
     uint8_t store[kNameStoreSize] = {};
-    const Conversion c = convertName(reinterpret_cast<const uint8_t*>(utf8.data()), uint16_t(utf8.size()), store, 0);
+    const Conversion c =
+        convertName(reinterpret_cast<const uint8_t*>(utf8.data()), uint16_t(utf8.size()), store, 0);
     EXPECT_EQ(c.count, 1) << utf8;
     EXPECT_EQ(c.flags, 0) << utf8;
     return store[0];
@@ -29,14 +30,14 @@ TEST(ToUpperCp437, ChangesOnlyAsciiLettersAndTheEightPairs) {
     for (int b = 0; b < 256; ++b) expected[b] = uint8_t(b);
     for (int b = 'a'; b <= 'z'; ++b) expected[b] = uint8_t(b - 'a' + 'A');
     const char* const pairs[][2] = {
-        {"\xC3\xBC", "\xC3\x9C"},   // ü Ü
-        {"\xC3\xA9", "\xC3\x89"},   // é É
-        {"\xC3\xA4", "\xC3\x84"},   // ä Ä
-        {"\xC3\xA5", "\xC3\x85"},   // å Å
-        {"\xC3\xA7", "\xC3\x87"},   // ç Ç
-        {"\xC3\xA6", "\xC3\x86"},   // æ Æ
-        {"\xC3\xB6", "\xC3\x96"},   // ö Ö
-        {"\xC3\xB1", "\xC3\x91"},   // ñ Ñ
+        {"\xC3\xBC", "\xC3\x9C"},  // ü Ü
+        {"\xC3\xA9", "\xC3\x89"},  // é É
+        {"\xC3\xA4", "\xC3\x84"},  // ä Ä
+        {"\xC3\xA5", "\xC3\x85"},  // å Å
+        {"\xC3\xA7", "\xC3\x87"},  // ç Ç
+        {"\xC3\xA6", "\xC3\x86"},  // æ Æ
+        {"\xC3\xB6", "\xC3\x96"},  // ö Ö
+        {"\xC3\xB1", "\xC3\x91"},  // ñ Ñ
     };
     for (const auto& pair : pairs) expected[cp437Of(pair[0])] = cp437Of(pair[1]);
     // ß, ÿ and the Greek letters stay; ß becomes SS only in a genre.
@@ -49,7 +50,7 @@ protected:
         catalog = std::make_unique<Catalog>();
         log.logDisabled = true;
         log.lineNumber = 1;
-        copy("Doom");   // a name before the genres, so that no genre starts at 0
+        copy("Doom");  // a name before the genres, so that no genre starts at 0
     }
 
     ConvertedName copy(const std::string& utf8) {
@@ -97,6 +98,7 @@ TEST_P(NormalizeGenre, UpperCasesInPlace) {
     EXPECT_EQ(storeBytes(0, 4), bytesOf("Doom"));
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Texts, NormalizeGenre,
     testing::Values(
@@ -110,6 +112,7 @@ INSTANTIATE_TEST_SUITE_P(
         NormalizeCase{"\xC3\xBF\xC3\xA1\xC3\x9F", {0x98, 0xA0, 'S', 'S'}},             // ÿáß
         NormalizeCase{"{|}~\x7F 1-2", bytesOf("{|}~\x7F 1-2")},
         NormalizeCase{"", {}}));
+// clang-format on
 
 TEST_F(GenreTable, SeventySharpSGrowToTheLongestGenre) {
     std::string text;
@@ -157,11 +160,24 @@ TEST_F(GenreTable, SpellingsOfOneGenreShareItsNumber) {
         uint8_t number;
         uint8_t kept;
     } sequence[] = {
-        {"Action", 1, 6}, {"Adventure", 2, 9}, {"ACTION", 1, 0}, {"action", 1, 0},
-        {"Stra\xC3\x9F" "e", 3, 7}, {"STRASSE", 3, 0}, {"strasse", 3, 0},
-        {"\xC3\xA4rger", 4, 5}, {"\xC3\x84rger", 4, 0}, {"adventure", 2, 0},
-        {"Act", 5, 3}, {"Actions", 6, 7}, {"act", 5, 0},
-        {"a", 7, 1}, {"bx", 8, 2}, {"ab", 9, 2},   // AB stands in the store right after A
+        {"Action", 1, 6},
+        {"Adventure", 2, 9},
+        {"ACTION", 1, 0},
+        {"action", 1, 0},
+        {"Stra\xC3\x9F"
+         "e",
+         3, 7},
+        {"STRASSE", 3, 0},
+        {"strasse", 3, 0},
+        {"\xC3\xA4rger", 4, 5},
+        {"\xC3\x84rger", 4, 0},
+        {"adventure", 2, 0},
+        {"Act", 5, 3},
+        {"Actions", 6, 7},
+        {"act", 5, 0},
+        {"a", 7, 1},
+        {"bx", 8, 2},
+        {"ab", 9, 2},  // AB stands in the store right after A
     };
     for (const auto& step : sequence) {
         const uint16_t before = catalog->nameStoreFree;

@@ -43,8 +43,8 @@ FileHandle createOrFail(const char* name) {
 }
 
 bool writeText(FileHandle h, const std::string& text, uint16_t& written) {
-    return dosWrite(h, reinterpret_cast<const uint8_t*>(text.data()),
-                    static_cast<uint16_t>(text.size()), written);
+    return dosWrite(h, reinterpret_cast<const uint8_t*>(text.data()), static_cast<uint16_t>(text.size()),
+                    written);
 }
 
 // ---- Files ----
@@ -80,8 +80,8 @@ TEST_F(HostFiles, AFileWithoutWritePermissionIsReadOnly) {
         mode_t mode;
         bool readOnly;
     };
-    const Case cases[] = {{"0444", 0444, true}, {"0400", 0400, true}, {"0644", 0644, false},
-                          {"0200", 0200, false}};
+    const Case cases[] = {
+        {"0444", 0444, true}, {"0400", 0400, true}, {"0644", 0644, false}, {"0200", 0200, false}};
     for (const Case& c : cases) {
         host::resetMachine();
         writeFile("RO.TXT", "keep");
@@ -102,7 +102,7 @@ TEST_F(HostFiles, AFileWithoutWritePermissionIsReadOnly) {
         struct stat info;
         ASSERT_EQ(::stat("RO.TXT", &info), 0);
         EXPECT_EQ(info.st_mode & 0777, c.mode) << c.what << ": the permission changed";
-        EXPECT_EQ(readFile("RO.TXT"), "keep") << c.what;   // reading still works
+        EXPECT_EQ(readFile("RO.TXT"), "keep") << c.what;  // reading still works
         ::chmod("RO.TXT", 0644);
         ::unlink("RO.TXT");
     }
@@ -128,7 +128,7 @@ TEST_F(HostFiles, FileCallsThatChangeSomethingAreRecorded) {
     ASSERT_TRUE(dosClose(h));
     dosFlushDisk();
     h = openOrFail("NEW.TXT");
-    ASSERT_TRUE(dosClose(h));   // a file only read gets no new directory entry
+    ASSERT_TRUE(dosClose(h));  // a file only read gets no new directory entry
     EXPECT_EQ(dosDelete("NONE.TXT"), 5);
     EXPECT_EQ(dosDelete("OLD.TXT"), 0);
     EXPECT_EQ(dosRename("NEW.TXT", "OLD.TXT"), 0);
@@ -142,11 +142,10 @@ TEST_F(HostFiles, FileCallsThatChangeSomethingAreRecorded) {
         std::string bytes;
     };
     const std::vector<Expected> expected = {
-        {FileCallKind::Create, "NEW.TXT", "", 0, ""}, {FileCallKind::Write, "NEW.TXT", "", 0, "abc"},
+        {FileCallKind::Create, "NEW.TXT", "", 0, ""},  {FileCallKind::Write, "NEW.TXT", "", 0, "abc"},
         {FileCallKind::Write, "NEW.TXT", "", 3, "de"}, {FileCallKind::Close, "NEW.TXT", "", 0, ""},
         {FileCallKind::Flush, "", "", 0, ""},          {FileCallKind::Open, "NEW.TXT", "", 0, ""},
-        {FileCallKind::Delete, "OLD.TXT", "", 0, ""},
-        {FileCallKind::Rename, "NEW.TXT", "OLD.TXT", 0, ""},
+        {FileCallKind::Delete, "OLD.TXT", "", 0, ""},  {FileCallKind::Rename, "NEW.TXT", "OLD.TXT", 0, ""},
     };
     ASSERT_EQ(m.fileCalls.size(), expected.size());
     for (size_t i = 0; i < expected.size(); ++i) {
@@ -271,8 +270,8 @@ bool callSucceeds(host::FaultOp op) {
     case host::FaultOp::Short: return dosCreate("A.TXT", h) && writeText(h, "1234", count) && count == 4;
     // A lying write answers like a good one: only the file's length tells.
     case host::FaultOp::Lie:
-        return dosCreate("A.TXT", h) && writeText(h, "1234", count) && count == 4 &&
-               dosSeekEnd(h, size) && size == 4;
+        return dosCreate("A.TXT", h) && writeText(h, "1234", count) && count == 4 && dosSeekEnd(h, size) &&
+               size == 4;
     case host::FaultOp::Delete: return dosDelete("A.TXT") == 0;
     case host::FaultOp::Rename: return dosRename("A.TXT", "Z.TXT") == 0;
     }
@@ -285,8 +284,7 @@ struct OpCase {
     friend void PrintTo(const OpCase& c, std::ostream* out) { *out << c.rule; }
 };
 
-class FaultPerOperation : public host_test::HostMachineTest,
-                          public ::testing::WithParamInterface<OpCase> {};
+class FaultPerOperation : public host_test::HostMachineTest, public ::testing::WithParamInterface<OpCase> {};
 
 TEST_P(FaultPerOperation, FailsTheCallsInItsWindowWithItsError) {
     const OpCase c = GetParam();
@@ -301,18 +299,14 @@ TEST_P(FaultPerOperation, FailsTheCallsInItsWindowWithItsError) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(, FaultPerOperation,
-                         ::testing::Values(OpCase{"OPEN", host::FaultOp::Open},
-                                           OpCase{"READ", host::FaultOp::Read},
-                                           OpCase{"SEEK", host::FaultOp::Seek},
-                                           OpCase{"CLOSE", host::FaultOp::Close},
-                                           OpCase{"CREATE", host::FaultOp::Create},
-                                           OpCase{"WRITE", host::FaultOp::Write},
-                                           OpCase{"SHORT", host::FaultOp::Short},
-                                           OpCase{"DELETE", host::FaultOp::Delete},
-                                           OpCase{"RENAME", host::FaultOp::Rename},
-                                           OpCase{"LIE", host::FaultOp::Lie}),
-                         [](const auto& p) { return std::string(p.param.rule); });
+INSTANTIATE_TEST_SUITE_P(
+    , FaultPerOperation,
+    ::testing::Values(OpCase{"OPEN", host::FaultOp::Open}, OpCase{"READ", host::FaultOp::Read},
+                      OpCase{"SEEK", host::FaultOp::Seek}, OpCase{"CLOSE", host::FaultOp::Close},
+                      OpCase{"CREATE", host::FaultOp::Create}, OpCase{"WRITE", host::FaultOp::Write},
+                      OpCase{"SHORT", host::FaultOp::Short}, OpCase{"DELETE", host::FaultOp::Delete},
+                      OpCase{"RENAME", host::FaultOp::Rename}, OpCase{"LIE", host::FaultOp::Lie}),
+    [](const auto& p) { return std::string(p.param.rule); });
 
 TEST_F(HostFaults, DefaultsFailEveryCallWithFive) {
     writeFile("A.TXT", "a");
@@ -340,8 +334,8 @@ TEST_F(HostFaults, FailingCallsLeaveTheFilesAlone) {
     EXPECT_FALSE(writeText(h, "data", written));
     EXPECT_EQ(readFile("C.TXT"), "");
     EXPECT_FALSE(dosClose(h));
-    EXPECT_EQ(host::openHandles(), 1u);   // a failed close leaves the handle open
-    EXPECT_EQ(host::handlesLeftOpen(), 0u);   // but it was not forgotten
+    EXPECT_EQ(host::openHandles(), 1u);      // a failed close leaves the handle open
+    EXPECT_EQ(host::handlesLeftOpen(), 0u);  // but it was not forgotten
     EXPECT_TRUE(dosClose(h));
     EXPECT_EQ(host::openHandles(), 0u);
 }
@@ -357,7 +351,7 @@ TEST_F(HostFaults, ShortAndLyingWritesStoreHalf) {
     struct Case {
         const char* what;
         std::vector<Rule> rules;
-        std::vector<uint16_t> reported;   // for "12345", "abcde", "XY"
+        std::vector<uint16_t> reported;  // for "12345", "abcde", "XY"
         std::string stored;
     };
     using host::FaultOp;
@@ -390,7 +384,7 @@ TEST_F(HostFaults, HandleOperationsMatchTheNameTheFileWasOpenedWith) {
     EXPECT_FALSE(dosRead(h, &byte, 1, got));
     ASSERT_EQ(dosRename("A.TXT", "B.TXT"), 0);
     writeFile("A.TXT", "x");
-    EXPECT_FALSE(dosRead(h, &byte, 1, got));   // still the handle of "A.TXT"
+    EXPECT_FALSE(dosRead(h, &byte, 1, got));  // still the handle of "A.TXT"
 }
 
 TEST_F(HostFaults, FaultFileRulesWithCommentsAndDefaults) {
@@ -417,8 +411,8 @@ TEST_F(HostFaults, FaultFileRulesWithCommentsAndDefaults) {
 }
 
 TEST_F(HostFaults, MalformedFaultLinesAreRejected) {
-    for (const char* line : {"OPEN", "open A.TXT", "FLUSH A.TXT", "OPEN A.TXT x",
-                             "OPEN A.TXT 1 2 0", "OPEN A.TXT 1 2 3 4", "OPEN A.TXT 65536"}) {
+    for (const char* line : {"OPEN", "open A.TXT", "FLUSH A.TXT", "OPEN A.TXT x", "OPEN A.TXT 1 2 0",
+                             "OPEN A.TXT 1 2 3 4", "OPEN A.TXT 65536"}) {
         std::string problem;
         EXPECT_FALSE(host::addFaultLine(line, &problem)) << line;
         EXPECT_FALSE(problem.empty()) << line;
@@ -472,7 +466,7 @@ TEST_F(HostScreen, PrintWritesLikeTheTeletypeKeepingAttributes) {
 }
 
 TEST_F(HostScreen, PrintWrapsAtColumnEightyAndScrollsAtTheBottom) {
-    putCell(0, 0, 'T', 0x1E);   // the top row scrolls away
+    putCell(0, 0, 'T', 0x1E);  // the top row scrolls away
     putCell(24, 0, 'B', 0x4F);
     for (int i = 0; i < 24; ++i) dosPrint("\n$");
     EXPECT_EQ(host::cursorRow(), 24);
@@ -523,7 +517,7 @@ TEST_F(HostKeys, KeyScriptParsing) {
         EXPECT_FALSE(host::parseKeyScript(bad, none)) << bad;
     }
     keys.clear();
-    EXPECT_TRUE(host::loadKeyFile("KEYS.TXT", keys));   // a missing file: no keys
+    EXPECT_TRUE(host::loadKeyFile("KEYS.TXT", keys));  // a missing file: no keys
     EXPECT_TRUE(keys.empty());
 }
 
@@ -533,8 +527,8 @@ TEST(PcKeyCodes, CharactersGetTheirKeysScanCodes) {
         uint16_t key;
     };
     const Case cases[] = {
-        {'a', 0x1E61}, {'A', 0x1E41}, {'z', 0x2C7A}, {'1', 0x0231}, {'0', 0x0B30},
-        {' ', 0x3920}, {'+', 0x0D2B}, {'-', 0x0C2D}, {'/', 0x352F}, {'~', 0x297E},
+        {'a', 0x1E61},  {'A', 0x1E41},  {'z', 0x2C7A},  {'1', 0x0231},  {'0', 0x0B30},
+        {' ', 0x3920},  {'+', 0x0D2B},  {'-', 0x0C2D},  {'/', 0x352F},  {'~', 0x297E},
         {0x03, 0x2E03}, {0x1B, 0x011B}, {0x0D, 0x1C0D}, {0x09, 0x0F09}, {0x08, 0x0E08},
     };
     for (const Case& c : cases) EXPECT_EQ(host::biosKeyForAscii(c.ascii), c.key) << int(c.ascii);
@@ -572,7 +566,7 @@ TEST_F(HostInterrupts, VectorsBreakCheckAndHandlers) {
 TEST_F(HostInterrupts, OnlyTheProgramsHandlerClearsTheBreakFlag) {
     host::setBiosBreakFlagByte(0x81);
     invokeCtrlBreak();
-    EXPECT_EQ(host::biosBreakFlagByte(), 0x81);   // the BIOS's default handler does nothing
+    EXPECT_EQ(host::biosBreakFlagByte(), 0x81);  // the BIOS's default handler does nothing
     dosSetVector(0x1B, ctrlBreakHandler());
     invokeCtrlBreak();
     EXPECT_EQ(host::biosBreakFlagByte(), 0x01);

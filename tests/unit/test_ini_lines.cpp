@@ -20,7 +20,7 @@ Bytes rangeOnly(const Bytes& text, TextRange r) {
 }
 
 const std::string kBom = "\xEF\xBB\xBF";
-constexpr uint16_t kAll = 0xFFFF;   // the range is the whole text
+constexpr uint16_t kAll = 0xFFFF;  // the range is the whole text
 
 TEST(SplitLine, LengthAndNextLine) {
     // Bytes outside the range are there on purpose: a LF after a range-ending CR must
@@ -63,18 +63,20 @@ TEST(SplitLine, LengthAndNextLine) {
 TEST(SkipBoms, StepsOverEveryWholeBomAndNothingElse) {
     struct Case {
         std::string text;
-        uint16_t left;   // range from 0
-        uint16_t pos;    // expected position after skipping
+        uint16_t left;  // range from 0
+        uint16_t pos;   // expected position after skipping
     } cases[] = {
         {"abc", 3, 0},
         {kBom + "abc", 6, 3},
         {kBom + kBom + "x", 7, 6},
         {kBom + kBom, 6, 6},
-        {"\xEF\xBB", 2, 0},                 // a BOM cut short by the text
-        {kBom, 2, 0},                       // ... or by the range
-        {kBom + "\xEF\xBB" "x", 6, 3},
+        {"\xEF\xBB", 2, 0},  // a BOM cut short by the text
+        {kBom, 2, 0},        // ... or by the range
+        {kBom + "\xEF\xBB"
+                "x",
+         6, 3},
         {"\xEF\xBB\xBE", 3, 0},
-        {" " + kBom, 4, 0},                 // only at the position itself
+        {" " + kBom, 4, 0},  // only at the position itself
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -91,7 +93,7 @@ TEST(IsCommandLine, DecidesAndFindsTheCommandStart) {
     struct Case {
         const char* what;
         std::string text;
-        uint16_t left;   // range from 0
+        uint16_t left;  // range from 0
         bool isCommand;
         uint16_t start;  // where the command text begins
     } cases[] = {
@@ -117,7 +119,10 @@ TEST(IsCommandLine, DecidesAndFindsTheCommandStart) {
         {"BOM then command", kBom + "cd x\r\n", kAll, true, 3},
         {"BOM then REM", kBom + "REM x", kAll, false, 3},
         {"blank and half a BOM", " \xEF\xBB", kAll, true, 0},
-        {"starts with 01h", "\x01" "echo", kAll, false, 0},
+        {"starts with 01h",
+         "\x01"
+         "echo",
+         kAll, false, 0},
         {"empty", "", kAll, false, 0},
         {"empty line", "\r\n", kAll, false, 0},
         {"blank line", " \t \r\n", kAll, false, 0},

@@ -23,7 +23,7 @@ const std::string kNotCrlf = "Zeilenenden nicht durchgehend CRLF (DOS-Standard)"
 const std::string kNoFinalNewline = "Datei endet ohne Zeilenumbruch";
 const std::string kNotUtf8 = "INI ist nicht UTF-8 - bitte als UTF-8 speichern";
 
-const std::string kHeader = "[A]\r\n";   // 5 bytes
+const std::string kHeader = "[A]\r\n";  // 5 bytes
 
 // A command line of exactly `size` bytes (at least 7), CR LF included.
 std::string commandLine(size_t size) { return "echo " + std::string(size - 7, 'x') + "\r\n"; }
@@ -59,7 +59,7 @@ struct LoadCase {
     uint16_t storedEnd;
     uint16_t textEnd;
     bool tooLarge;
-    std::vector<std::string> messages;   // file level, in order
+    std::vector<std::string> messages;  // file level, in order
 };
 
 // The byte at 32767 is the CR of a CR LF whose LF was not read: the line before it is the
@@ -70,6 +70,7 @@ std::string crLfAcrossTheBufferEnd() {
     return ini + commandLine(40000 - ini.size());
 }
 
+// clang-format off
 std::vector<LoadCase> loadCases() {
     return {
         {"empty", "", 0, 0, false, {}},
@@ -99,6 +100,7 @@ std::vector<LoadCase> loadCases() {
         {"umlauts are UTF-8", "[Spiel mit \xC3\xA4]\r\n", 16, 16, false, {}},
     };
 }
+// clang-format on
 
 TEST_F(LoadCatalogTest, KeepsTheTextAndReportsTheFileLevelProblems) {
     for (const LoadCase& c : loadCases()) {
@@ -113,7 +115,7 @@ TEST_F(LoadCatalogTest, KeepsTheTextAndReportsTheFileLevelProblems) {
         EXPECT_EQ(std::string(catalog->iniBuffer, catalog->iniBuffer + catalog->storedEnd),
                   c.ini.substr(0, c.storedEnd));
         EXPECT_EQ(fileLevelMessages(), c.messages);
-        EXPECT_EQ(host::openHandles(), 0u);   // the INI, and the log after finishLog
+        EXPECT_EQ(host::openHandles(), 0u);  // the INI, and the log after finishLog
     }
 }
 
@@ -151,10 +153,16 @@ TEST_F(LoadCatalogTest, TheLabelWidthIsTheDigitsOfTheLineCount) {
         std::string ini;
         uint8_t width;
     } cases[] = {
-        {"", 1}, {std::string(9 * 2, ' '), 1}, {"\r\n", 1}, {std::string(9, '\n'), 1},
-        {std::string(10, '\n'), 2}, {std::string(99, '\n'), 2}, {std::string(100, '\n'), 3},
-        {std::string(9999, '\n'), 4}, {std::string(10000, '\n'), 5},
-        {std::string(32768, '\n'), 5},   // the most lines a full buffer can hold
+        {"", 1},
+        {std::string(9 * 2, ' '), 1},
+        {"\r\n", 1},
+        {std::string(9, '\n'), 1},
+        {std::string(10, '\n'), 2},
+        {std::string(99, '\n'), 2},
+        {std::string(100, '\n'), 3},
+        {std::string(9999, '\n'), 4},
+        {std::string(10000, '\n'), 5},
+        {std::string(32768, '\n'), 5},  // the most lines a full buffer can hold
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.ini.size());

@@ -13,7 +13,6 @@
 
 namespace {
 
-
 using catalog_test::parseText;
 using host_test::fileExists;
 using host_test::readFile;
@@ -31,7 +30,7 @@ std::string messageText(StatusMessage message) {
 // What one Enter on one entry left behind.
 struct Outcome {
     LaunchOutcome launch;
-    std::optional<std::string> runBat;    // none: no _RUN.BAT
+    std::optional<std::string> runBat;  // none: no _RUN.BAT
 };
 
 class LaunchScript : public host_test::HostMachineTest {
@@ -50,19 +49,19 @@ protected:
     }
 
     catalog_test::ParsedText parsed_;
-    uint32_t openHandlesAfter_ = 0;   // a failed close leaves its handle open
+    uint32_t openHandlesAfter_ = 0;  // a failed close leaves its handle open
 };
 
 TEST_F(LaunchScript, CommandLinesAreCopiedRawEachEndedByCrLf) {
-    const std::string longCommand = "ECHO " + std::string(195, 'x');   // 200 bytes
+    const std::string longCommand = "ECHO " + std::string(195, 'x');  // 200 bytes
     struct Case {
         const char* what;
         std::string ini;
         std::string runBat;
     };
     const Case cases[] = {
-        {"REM before, comment between",
-         "[Doom]\r\nREM Start\r\nCD DOOM\r\n; Kommentar\r\n\r\nDOOM.EXE\r\n", "CD DOOM\r\nDOOM.EXE\r\n"},
+        {"REM before, comment between", "[Doom]\r\nREM Start\r\nCD DOOM\r\n; Kommentar\r\n\r\nDOOM.EXE\r\n",
+         "CD DOOM\r\nDOOM.EXE\r\n"},
         {"indented", "[A]\r\n  CD X\r\n\tRUN\r\n", "  CD X\r\n\tRUN\r\n"},
         {"BOM at the line start", "[A]\r\n" + kBom + "CD X\r\n", "CD X\r\n"},
         {"two blanks, BOM, command", "[A]\r\n  " + kBom + "ECHO\r\n", "ECHO\r\n"},
@@ -71,7 +70,11 @@ TEST_F(LaunchScript, CommandLinesAreCopiedRawEachEndedByCrLf) {
         {"lone CR", "[A]\rCD X\rRUN\r", "CD X\r\nRUN\r\n"},
         {"last line without line end", "[A]\r\nCD X\r\nRUN", "CD X\r\nRUN\r\n"},
         {"longer than 127 bytes", "[A]\r\n" + longCommand + "\r\n", longCommand + "\r\n"},
-        {"UTF-8 stays UTF-8", "[A]\r\nECHO Gr\xC3\xB6\xC3\x9F" "e\r\n", "ECHO Gr\xC3\xB6\xC3\x9F" "e\r\n"},
+        {"UTF-8 stays UTF-8",
+         "[A]\r\nECHO Gr\xC3\xB6\xC3\x9F"
+         "e\r\n",
+         "ECHO Gr\xC3\xB6\xC3\x9F"
+         "e\r\n"},
         {"REM only with a blank after it", "[A]\r\nrem:\r\nREM\r\nREMARK 1\r\n", "rem:\r\nREMARK 1\r\n"},
     };
     for (const Case& c : cases) {
@@ -120,7 +123,7 @@ TEST_F(LaunchScript, GroupsAndTitlesWithoutCommandsStartNothing) {
     };
     for (const Case& c : cases) {
         host::resetMachine();
-        writeFile("_RUN.BAT", "ALT.EXE\r\n");   // not even truncated
+        writeFile("_RUN.BAT", "ALT.EXE\r\n");  // not even truncated
         const Outcome outcome = launch(c.ini, c.entry);
         EXPECT_EQ(outcome.launch, LaunchNothing) << c.ini;
         EXPECT_EQ(outcome.runBat, "ALT.EXE\r\n") << c.ini;
@@ -150,10 +153,8 @@ TEST_F(LaunchScript, AFailedWriteLeavesNoScriptAndPostsTheMessage) {
         const Outcome outcome = launch("[A]\r\nCD A\r\nREM x\r\nSETUP\r\nA.EXE\r\n");
         EXPECT_EQ(outcome.launch, LaunchFailed) << c.what;
         // A failed create keeps the old file; any later failure deletes the new one.
-        if (c.op == host::FaultOp::Create)
-            EXPECT_EQ(outcome.runBat, "ALT.EXE\r\n") << c.what;
-        else
-            EXPECT_EQ(outcome.runBat, std::nullopt) << c.what;
+        if (c.op == host::FaultOp::Create) EXPECT_EQ(outcome.runBat, "ALT.EXE\r\n") << c.what;
+        else EXPECT_EQ(outcome.runBat, std::nullopt) << c.what;
     }
 }
 
@@ -162,7 +163,7 @@ TEST_F(LaunchScript, AFailedWriteLeavesNoScriptAndPostsTheMessage) {
 TEST_F(LaunchScript, AFailedCloseIsAFailedLaunch) {
     writeFile("_RUN.BAT", "ALT.EXE\r\n");
     host::addFault(host::FaultOp::Close, "_RUN.BAT");
-    openHandlesAfter_ = 1;   // the refused close keeps its handle
+    openHandlesAfter_ = 1;  // the refused close keeps its handle
     const Outcome outcome = launch("[A]\r\nA.EXE\r\n");
     EXPECT_EQ(outcome.launch, LaunchFailed);
     EXPECT_EQ(outcome.runBat, std::nullopt);
@@ -174,11 +175,11 @@ TEST_F(LaunchScript, AFailedCloseIsAFailedLaunch) {
 TEST_F(LaunchScript, TheMenuGoesOnAfterAFailureAndEnterTriesAgain) {
     writeFile("TESSARIX.INI", "[+G]\r\n[Doom]\r\nX\r\n[-]\r\n[Quake]\r\nCD Q\r\nQUAKE.EXE\r\n");
     host::setBreakCheck(true);
-    host::addFault(host::FaultOp::Write, "_RUN.BAT", 2, 1);   // the second line's text
+    host::addFault(host::FaultOp::Write, "_RUN.BAT", 2, 1);  // the second line's text
     auto program = program_test::freshProgram();
     std::string messageAtSecondEnter;
     bool scriptGoneThen = false;
-    const uint16_t keys[] = {kKeyEnter, kKeyDown, kKeyEnter, kKeyEnter};   // group header, Quake twice
+    const uint16_t keys[] = {kKeyEnter, kKeyDown, kKeyEnter, kKeyEnter};  // group header, Quake twice
     size_t next = 0;
     host::machine().keySource = [&] {
         if (next == 3) {

@@ -37,7 +37,10 @@ TEST(TakeCensus, FlagsAndLineCount) {
         {"a single byte", "A", NoFinalNewline, 1},
         {"NUL", std::string("A\0\r\n", 4), HasNul, 1},
         {"NUL as the last byte", std::string("A\r\n\0", 4), HasNul | NoFinalNewline, 2},
-        {"Ctrl-Z inside is content", "A\x1a" "B\r\n", 0, 1},
+        {"Ctrl-Z inside is content",
+         "A\x1a"
+         "B\r\n",
+         0, 1},
         {"everything", std::string("\0\n", 2) + "x", HasNul | NotCrlf | NoFinalNewline, 2},
     };
     for (const Case& c : cases) {

@@ -83,8 +83,16 @@ TEST_F(ListCommands, SearchGoesOnFromTheCursorAndWraps) {
 
 TEST_F(ListCommands, SearchFindsOnlyNamesBeginningWithThatDigitOrPlainLetter) {
     // The empty name is stored where "Ufo" begins: its "first byte" must not count.
-    load("[ Urban]\r\n[]\r\n[Ufo]\r\n[\xC3\x9C" "ber]\r\n[\xC3\xBC" "ber]\r\n[7th Guest]\r\n");
-    ASSERT_EQ(rows(), (Rows{" Urban", "", "Ufo", "\x9A" "ber", "\x81" "ber", "7th Guest"}));
+    load(
+        "[ Urban]\r\n[]\r\n[Ufo]\r\n[\xC3\x9C"
+        "ber]\r\n[\xC3\xBC"
+        "ber]\r\n[7th Guest]\r\n");
+    ASSERT_EQ(rows(), (Rows{" Urban", "", "Ufo",
+                            "\x9A"
+                            "ber",
+                            "\x81"
+                            "ber",
+                            "7th Guest"}));
     search('U');
     EXPECT_EQ(cursorName(), "Ufo");
     search('U');
@@ -122,7 +130,10 @@ TEST_F(ListCommands, TabCyclesThroughEveryGenreAndBackToAll) {
         Rows rows;
     };
     const Step steps[] = {
-        {1, {"A"}}, {2, {"B", "D"}}, {3, {"C"}}, {0, {"A", "B", "C", "D", "E"}},
+        {1, {"A"}},
+        {2, {"B", "D"}},
+        {3, {"C"}},
+        {0, {"A", "B", "C", "D", "E"}},
     };
     for (const Step& s : steps) {
         ran(nextGenreFilter(catalog(), browser_));
@@ -177,8 +188,10 @@ TEST_F(ListCommands, PlusAndMinusKeepTheCursorOnItsEntryOrItsHeader) {
         uint8_t row;
     };
     const Case cases[] = {
-        {true, "B", "B", 7},  {true, "G", "G", 2},     // + follows the entry wherever it moves
-        {false, "H1", "H", 3}, {false, "B", "B", 4},  // - puts a hidden title's header under it
+        {true, "B", "B", 7},
+        {true, "G", "G", 2},  // + follows the entry wherever it moves
+        {false, "H1", "H", 3},
+        {false, "B", "B", 4},  // - puts a hidden title's header under it
     };
     for (const Case& c : cases) {
         load(ini);
@@ -289,7 +302,8 @@ TEST_F(ListCommands, MarkIsUndoneWhenTheSaveIsRefused) {
         EXPECT_EQ(statusKind(message_), StatusFailure) << header;
         const CountedString text = statusText(message_);
         EXPECT_EQ(std::string(countedText(text), countedText(text) + countedLength(text)),
-                  "INI gr\x94\xE1" "er als 32 KB - Marker werden nicht gespeichert!");
+                  "INI gr\x94\xE1"
+                  "er als 32 KB - Marker werden nicht gespeichert!");
         EXPECT_FALSE(host_test::fileExists("TESSARIX.TMP")) << header;
         EXPECT_FALSE(host_test::fileExists("TESSARIX.INI")) << header;
     }
@@ -301,7 +315,8 @@ TEST_F(ListCommands, EveryCommandKeepsTheWindowInvariants) {
     std::string ini = numberedTitles(12, "A");
     for (const char* genre : {"X", "Y", "Z"}) {
         ini += std::string("[+Gruppe ") + genre + "]\r\n";
-        for (int n = 0; n < 9; ++n) ini += "[" + std::string(genre) + std::to_string(n) + ";" + genre + "]\r\n";
+        for (int n = 0; n < 9; ++n)
+            ini += "[" + std::string(genre) + std::to_string(n) + ";" + genre + "]\r\n";
         ini += "[-]\r\n[Solo " + std::string(genre) + ";" + genre + "]\r\n";
     }
     ini += numberedTitles(12, "B");

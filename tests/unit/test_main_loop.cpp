@@ -11,7 +11,6 @@
 
 namespace {
 
-
 using program_test::exitCodeOf;
 
 constexpr uint16_t kUpE0 = 0x48E0;
@@ -68,8 +67,7 @@ TEST_F(MainLoop, IgnoredKeysChangeNothing) {
         auto before = std::make_unique<Program>(*program_);
         const auto screenBefore = host::screenDump();
         dispatchKey(*program_, key);
-        EXPECT_EQ(std::memcmp(before.get(), program_.get(), sizeof(Program)), 0)
-            << "key " << std::hex << key;
+        EXPECT_EQ(std::memcmp(before.get(), program_.get(), sizeof(Program)), 0) << "key " << std::hex << key;
         EXPECT_EQ(host::screenDump(), screenBefore);
         EXPECT_EQ(host_test::directoryNames().size(), 0u);
     }

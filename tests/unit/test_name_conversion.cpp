@@ -34,7 +34,7 @@ std::string testName(size_t index, const char* what) {
 struct Converted {
     Bytes stored;
     uint8_t flags;
-    bool wroteBeyond;   // a byte after the stored text was changed
+    bool wroteBeyond;  // a byte after the stored text was changed
 };
 
 // Converts `utf8` into a store of the real size from `outPos` on.
@@ -70,6 +70,7 @@ TEST_P(ConversionTable, StoresExpectedBytesAndFlags) {
 }
 
 // Spelled in escapes so that the test does not depend on how its own source is read.
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Characters, ConversionTable,
     testing::Values(
@@ -105,6 +106,7 @@ INSTANTIATE_TEST_SUITE_P(
         ConversionCase{"DEL is no control byte", "a\x7F", {'a', 0x7F}, 0},
         ConversionCase{"several problems", "\x01\xE2\x82\xAC", {0x01, '?'}, UnknownChar | ControlChar}),
     [](const testing::TestParamInfo<ConversionCase>& row) { return testName(row.index, row.param.what); });
+// clang-format on
 
 TEST(ConvertName, NeverReadsBeyondTheGivenLength) {
     const uint8_t text[] = {0xC3, 0xA9, 0xE2, 0x95, 0x94};
@@ -165,6 +167,7 @@ TEST_P(StoreEnd, StopsAtTheLastByte) {
     EXPECT_FALSE(got.wroteBeyond) << c.what;
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     NameStore, StoreEnd,
     testing::Values(
@@ -175,6 +178,7 @@ INSTANTIATE_TEST_SUITE_P(
         StoreEndCase{"a multi-byte character takes one byte", kNameStoreSize - 1, "\xC3\xA9", {0x82}, 0},
         StoreEndCase{"cut after a control byte", kNameStoreSize - 1, "\x01" "b", {0x01}, StoreFull | ControlChar}),
     [](const testing::TestParamInfo<StoreEndCase>& row) { return testName(row.index, row.param.what); });
+// clang-format on
 
 // ---- copyName and the messages ----
 
@@ -182,7 +186,7 @@ class CopyName : public testing::Test {
 protected:
     void SetUp() override {
         catalog = std::make_unique<Catalog>();
-        log.logDisabled = true;   // count and dedupe only; no TESSARIX.LOG
+        log.logDisabled = true;  // count and dedupe only; no TESSARIX.LOG
         log.lineNumber = 7;
     }
 
@@ -289,12 +293,13 @@ TEST(LogFlagMessages, ReportsEachSetBitOfAnyTable) {
 struct ReferenceRow {
     uint8_t byte;
     Bytes utf8;
-    int capital;   // -1: none in code page 437
+    int capital;  // -1: none in code page 437
 };
 
 Bytes fromHex(const std::string& hex) {
     Bytes out;
-    for (size_t i = 0; i + 1 < hex.size(); i += 2) out.push_back(uint8_t(std::stoi(hex.substr(i, 2), nullptr, 16)));
+    for (size_t i = 0; i + 1 < hex.size(); i += 2)
+        out.push_back(uint8_t(std::stoi(hex.substr(i, 2), nullptr, 16)));
     return out;
 }
 

@@ -14,13 +14,12 @@ using program_test::runWithKeys;
 
 namespace {
 
-
 const std::string kOneTitle = "[Doom]\r\nDOOM.EXE\r\n";
 
 class ProgramStart : public host_test::HostMachineTest {};
 
 TEST_F(ProgramStart, MissingIniPrintsItsMessageAndEndsWithOne) {
-    writeFile("TESSARIX.LOG", "old log\r\n");   // from an earlier run: nothing to report now
+    writeFile("TESSARIX.LOG", "old log\r\n");  // from an earlier run: nothing to report now
     auto program = freshProgram();
     EXPECT_EQ(runWithKeys(*program, {}), 1);
     EXPECT_EQ(host::consoleOutput(), "TESSARIX.INI nicht gefunden oder nicht lesbar!\r\n");
@@ -48,8 +47,7 @@ TEST_F(ProgramStart, UnreadableIniKeepsTheReadErrorInTheLog) {
     auto program = freshProgram();
     EXPECT_EQ(runWithKeys(*program, {}), 1);
     EXPECT_EQ(host::consoleOutput(), "TESSARIX.INI nicht gefunden oder nicht lesbar!\r\n");
-    EXPECT_EQ(readFile("TESSARIX.LOG"),
-              "TESSARIX.INI - DIAGNOSE\r\n\r\n  Datei: Lesefehler bei der INI\r\n");
+    EXPECT_EQ(readFile("TESSARIX.LOG"), "TESSARIX.INI - DIAGNOSE\r\n\r\n  Datei: Lesefehler bei der INI\r\n");
     EXPECT_EQ(host::openHandles(), 0u);
 }
 

@@ -25,9 +25,13 @@ using host_test::directoryNames;
 using host_test::readFile;
 using host_test::writeFile;
 
-const std::string kSaveFailed = "Speichern fehlgeschlagen - Markierung nicht \x81" "bernommen!";
+const std::string kSaveFailed =
+    "Speichern fehlgeschlagen - Markierung nicht \x81"
+    "bernommen!";
 const std::string kRenameFailed = "Umbenennen fehlgeschlagen - Daten liegen in TESSARIX.TMP!";
-const std::string kTooLarge = "INI gr\x94\xE1" "er als 32 KB - Marker werden nicht gespeichert!";
+const std::string kTooLarge =
+    "INI gr\x94\xE1"
+    "er als 32 KB - Marker werden nicht gespeichert!";
 
 const std::string kIni = "TESSARIX.INI";
 const std::string kTmp = "TESSARIX.TMP";
@@ -44,7 +48,7 @@ using Levels = std::map<EntryNumber, MarkerLevel>;
 // What one save did.
 struct Outcome {
     bool saved;
-    std::string message;   // "" for none
+    std::string message;  // "" for none
 };
 
 class SaveMarkers : public host_test::HostMachineTest {
@@ -95,24 +99,37 @@ TEST_F(SaveMarkers, OnlyTheMarksAfterTheEntriesHeaderBracketsChange) {
     };
     const Case cases[] = {
         {"title, group, grouped title, group end, discarded header",
-         "[Doom]!!  \r\n[+Shooter]!\r\n[Quake]\r\n[-]!!\r\n[Bad]!!!!\r\n", {{1, 1}, {3, 3}},
+         "[Doom]!!  \r\n[+Shooter]!\r\n[Quake]\r\n[-]!!\r\n[Bad]!!!!\r\n",
+         {{1, 1}, {3, 3}},
          "[Doom]!  \r\n[+Shooter]\r\n[Quake]!!!\r\n[-]!!\r\n[Bad]!!!!\r\n"},
-        {"raised from 2 to 3, lowered to 0", "[A]!!\r\nCD A\r\n[B]!!!\r\nCD B\r\n", {{1, 3}, {2, 0}},
+        {"raised from 2 to 3, lowered to 0",
+         "[A]!!\r\nCD A\r\n[B]!!!\r\nCD B\r\n",
+         {{1, 3}, {2, 0}},
          "[A]!!!\r\nCD A\r\n[B]\r\nCD B\r\n"},
-        {"group marks go at the first save of another title", "[+G]!!\r\n[A]\r\n[-]\r\n[B]\r\n",
-         {{3, 1}}, "[+G]\r\n[A]\r\n[-]\r\n[B]!\r\n"},
-        {"unchanged levels are written as they are", "[A];x\r\n; c!\r\n[B;Action]!\r\n", {},
+        {"group marks go at the first save of another title",
+         "[+G]!!\r\n[A]\r\n[-]\r\n[B]\r\n",
+         {{3, 1}},
+         "[+G]\r\n[A]\r\n[-]\r\n[B]!\r\n"},
+        {"unchanged levels are written as they are",
+         "[A];x\r\n; c!\r\n[B;Action]!\r\n",
+         {},
          "[A];x\r\n; c!\r\n[B;Action]!\r\n"},
         {"last header without a line end", "[A]\r\nCD A\r\n[B]", {{2, 3}}, "[A]\r\nCD A\r\n[B]!!!"},
         {"last marks without a line end, Ctrl-Z behind", "[A]!!\x1a\x1a", {{1, 1}}, "[A]!\x1a\x1a"},
         {"no marks, no line end, Ctrl-Z behind", "[A]\x1a", {{1, 2}}, "[A]!!\x1a"},
         {"blanks after the marks stay", "[A]!! \t\r\n[B]! \r\n", {{1, 3}, {2, 0}}, "[A]!!! \t\r\n[B] \r\n"},
-        {"a next line starting with ! keeps it", "[A]\r\n!!\r\n[B]\n!x\n[C]\r!\r",
-         {{1, 1}, {2, 2}, {3, 3}}, "[A]!\r\n!!\r\n[B]!!\n!x\n[C]!!!\r!\r"},
+        {"a next line starting with ! keeps it",
+         "[A]\r\n!!\r\n[B]\n!x\n[C]\r!\r",
+         {{1, 1}, {2, 2}, {3, 3}},
+         "[A]!\r\n!!\r\n[B]!!\n!x\n[C]!!!\r!\r"},
         {"the last bracket of the header", "[a]b]!\r\n", {{1, 2}}, "[a]b]!!\r\n"},
-        {"BOM before the header, text before the first one", bom + "CD X\r\n" + bom + "[A]!\r\n",
-         {{1, 0}}, bom + "CD X\r\n" + bom + "[A]\r\n"},
-        {"a 129th header and the rest are copied", fullTable + "[Rest]!!\r\n[+G]!\r\n", {{128, 1}},
+        {"BOM before the header, text before the first one",
+         bom + "CD X\r\n" + bom + "[A]!\r\n",
+         {{1, 0}},
+         bom + "CD X\r\n" + bom + "[A]\r\n"},
+        {"a 129th header and the rest are copied",
+         fullTable + "[Rest]!!\r\n[+G]!\r\n",
+         {{128, 1}},
          repeated("[T]\r\n", kMaxEntries - 1) + "[T]!\r\n[Rest]!!\r\n[+G]!\r\n"},
     };
     for (const Case& c : cases) {
@@ -144,7 +161,7 @@ TEST_F(SaveMarkers, ANewFileOfMoreThan32768BytesIsRefused) {
         MarkerLevel level;
         bool saved;
         std::string message;
-        size_t size;   // of TESSARIX.INI afterwards
+        size_t size;  // of TESSARIX.INI afterwards
     };
     const Case cases[] = {{2, false, kTooLarge, 32768}, {1, true, "", 32768}, {0, true, "", 32767}};
     for (const Case& c : cases) {
@@ -163,7 +180,7 @@ TEST_F(SaveMarkers, AnIniThatWasCutAtLoadingIsNeverTouched) {
     const std::string ini = "[A]\r\n; " + std::string(40000, 'x') + "\r\n";
     load(ini);
     ASSERT_TRUE(catalog_->iniTooLarge);
-    host::addFault(FaultOp::Create, kTmp);   // only to see that no create is tried
+    host::addFault(FaultOp::Create, kTmp);  // only to see that no create is tried
     for (int press = 0; press < 2; ++press) {
         const Outcome outcome = save({{1, 1}});
         EXPECT_FALSE(outcome.saved);
@@ -194,8 +211,8 @@ TEST_F(SaveMarkers, AFailingStepLeavesTheIniAsItWasAndNoTmp) {
         std::string name;
         uint32_t skip;
         uint16_t error;
-        uint32_t handlesLeft;   // a failed close keeps its handle
-        uint32_t callsAsked = 0;   // of the rule's kind; 0: the save stops at the fault
+        uint32_t handlesLeft;     // a failed close keeps its handle
+        uint32_t callsAsked = 0;  // of the rule's kind; 0: the save stops at the fault
     };
     const Case cases[] = {
         {"create", FaultOp::Create, kTmp, 0, 5, 0},
@@ -275,7 +292,7 @@ TEST_F(SaveMarkers, WhileTheRenameKeepsFailingNoSaveTouchesTheFiles) {
     load("[A]\r\n[B]\r\n");
     host::addFault(FaultOp::Rename, kTmp);
     ASSERT_TRUE(save({{1, 1}}).saved);
-    host::addFault(FaultOp::Create, kTmp);   // only to see that no create is tried
+    host::addFault(FaultOp::Create, kTmp);  // only to see that no create is tried
     for (int press = 0; press < 2; ++press) {
         const Outcome outcome = save({{2, 1}});
         EXPECT_FALSE(outcome.saved);
@@ -317,8 +334,8 @@ TEST_F(SaveMarkers, AReadOnlyIniRefusesTheSaveThroughTheWholeProgram) {
     for (size_t wait : {1, 2}) {
         bool shown = false;
         for (uint8_t row = 0; row < host::kScreenRows; ++row)
-            if (host::rowText(dumps[wait], row).find(
-                    "Speichern fehlgeschlagen - Markierung nicht übernommen!") != std::string::npos)
+            if (host::rowText(dumps[wait], row)
+                    .find("Speichern fehlgeschlagen - Markierung nicht übernommen!") != std::string::npos)
                 shown = true;
         EXPECT_TRUE(shown) << "key wait " << wait;
     }

@@ -36,7 +36,7 @@ TEST_F(Footer, GenreAndCountLabels) {
     const struct {
         const char* what;
         std::string ini;
-        const char* filter;   // genre to filter by; nullptr for all
+        const char* filter;  // genre to filter by; nullptr for all
         std::string expected;
     } cases[] = {
         {"no genres", "[A]\r\nA\r\n[B]\r\nB\r\n", nullptr, footer({{63, "[2/2 TITEL]"}})},
@@ -53,9 +53,10 @@ TEST_F(Footer, GenreAndCountLabels) {
         {"a 44-character genre", "[A;" + genre44 + "]\r\n[B;X]\r\n", genre44.c_str(),
          footer({{8, "[" + genre44.substr(0, 40) + "...]"}, {63, "[1/2 TITEL]"}})},
         {"128 titles", numberedTitles(128), nullptr, footer({{59, "[128/128 TITEL]"}})},
-        {"10 of 100", numberedTitles(90) + "[X1;Y]\r\n[X2;Y]\r\n[X3;Y]\r\n[X4;Y]\r\n[X5;Y]\r\n[X6;Y]\r\n"
-                      "[X7;Y]\r\n[X8;Y]\r\n[X9;Y]\r\n[X10;Y]\r\n", "Y",
-         footer({{8, "[Y]"}, {60, "[10/100 TITEL]"}})},
+        {"10 of 100",
+         numberedTitles(90) + "[X1;Y]\r\n[X2;Y]\r\n[X3;Y]\r\n[X4;Y]\r\n[X5;Y]\r\n[X6;Y]\r\n"
+                              "[X7;Y]\r\n[X8;Y]\r\n[X9;Y]\r\n[X10;Y]\r\n",
+         "Y", footer({{8, "[Y]"}, {60, "[10/100 TITEL]"}})},
     };
     for (const auto& c : cases) {
         host::resetMachine();
@@ -71,9 +72,9 @@ TEST_F(Footer, BracketsInFrameColourTextDimmed) {
     drawTurn();
     EXPECT_EQ(sharedAttribute(20, 4, 4), 0x1F);
     EXPECT_EQ(attribute(20, 8), 0x1F);
-    EXPECT_EQ(sharedAttribute(20, 9, 11), 0x17);   // ALLE GENRES
+    EXPECT_EQ(sharedAttribute(20, 9, 11), 0x17);  // ALLE GENRES
     EXPECT_EQ(sharedAttribute(20, 20, 43), 0x1F);
-    EXPECT_EQ(sharedAttribute(20, 64, 9), 0x17);   // 2/2 TITEL
+    EXPECT_EQ(sharedAttribute(20, 64, 9), 0x17);  // 2/2 TITEL
     EXPECT_EQ(sharedAttribute(20, 73, 3), 0x1F);
 }
 

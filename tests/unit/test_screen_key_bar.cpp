@@ -14,19 +14,19 @@ using screen_test::ScreenTest;
 // The labels as the key bar shows them, with their cells and lit colours.
 struct Label {
     const char* name;
-    const char* text;   // UTF-8, as host::rowText gives the cells
+    const char* text;  // UTF-8, as host::rowText gives the cells
     uint8_t row, column, length, lit;
 };
 
 constexpr Label kLabels[] = {
-    {"ENTER", "ENTER", 23, 1, 5, 0x7A},  {"SPACE", "SPACE", 23, 15, 5, 0x7E},
-    {"TAB", "TAB", 23, 28, 3, 0x7B},      {"0-9", "0-9", 23, 38, 3, 0x7B},
-    {"A-Z", "A-Z", 23, 42, 3, 0x7B},      {"+-", "+-", 23, 53, 2, 0x7B},
-    {"<>", "←→", 23, 56, 2, 0x7B},        {"Up", "↑", 24, 1, 1, 0x76},
-    {"Down", "↓", 24, 2, 1, 0x76},        {"BILD", "BILD", 24, 15, 4, 0x76},
-    {"BildUp", "↑", 24, 19, 1, 0x76},     {"BildDown", "↓", 24, 20, 1, 0x76},
-    {"POS1", "POS1", 24, 35, 4, 0x76},    {"ENDE", "ENDE", 24, 40, 4, 0x76},
-    {"F1", "F1", 24, 52, 2, 0x71},        {"F10", "F10", 24, 60, 3, 0x75},
+    {"ENTER", "ENTER", 23, 1, 5, 0x7A}, {"SPACE", "SPACE", 23, 15, 5, 0x7E},
+    {"TAB", "TAB", 23, 28, 3, 0x7B},    {"0-9", "0-9", 23, 38, 3, 0x7B},
+    {"A-Z", "A-Z", 23, 42, 3, 0x7B},    {"+-", "+-", 23, 53, 2, 0x7B},
+    {"<>", "←→", 23, 56, 2, 0x7B},      {"Up", "↑", 24, 1, 1, 0x76},
+    {"Down", "↓", 24, 2, 1, 0x76},      {"BILD", "BILD", 24, 15, 4, 0x76},
+    {"BildUp", "↑", 24, 19, 1, 0x76},   {"BildDown", "↓", 24, 20, 1, 0x76},
+    {"POS1", "POS1", 24, 35, 4, 0x76},  {"ENDE", "ENDE", 24, 40, 4, 0x76},
+    {"F1", "F1", 24, 52, 2, 0x71},      {"F10", "F10", 24, 60, 3, 0x75},
     {"ESC", "ESC", 24, 68, 3, 0x74},
 };
 

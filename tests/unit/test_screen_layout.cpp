@@ -9,7 +9,6 @@
 
 namespace {
 
-
 using screen_test::ScreenTest;
 
 std::string repeat(const std::string& glyph, unsigned count) {
@@ -58,7 +57,8 @@ TEST_F(MainScreen, KeyBarTextWithItsArrowCells) {
               " ↑↓=NAVIGATION BILD↑↓=SEITE AUF/AB POS1/ENDE=SPRUNG F1=INFO F10=DOS ESC=BEENDEN ");
     const struct {
         uint8_t row, column, character;
-    } arrows[] = {{23, 56, 0x1B}, {23, 57, 0x1A}, {24, 1, 0x18}, {24, 2, 0x19}, {24, 19, 0x18}, {24, 20, 0x19}};
+    } arrows[] = {{23, 56, 0x1B}, {23, 57, 0x1A}, {24, 1, 0x18},
+                  {24, 2, 0x19},  {24, 19, 0x18}, {24, 20, 0x19}};
     for (const auto& arrow : arrows)
         EXPECT_EQ(character(arrow.row, arrow.column), arrow.character) << int{arrow.column};
     EXPECT_EQ(sharedAttribute(23, 0, 80), 0x78) << "drawScreen leaves every label dim";
@@ -90,7 +90,7 @@ TEST_F(MainScreen, FrameTitleIsCentredRoundingDown) {
     constexpr CountedLiteral kAb{" AB "};
     const struct {
         uint8_t width;
-        uint8_t bracket;   // column of "[" for a frame at column 0
+        uint8_t bracket;  // column of "[" for a frame at column 0
     } cases[] = {{12, 3}, {13, 3}, {14, 4}, {9, 1}};
     for (const auto& c : cases) {
         host::resetMachine();
@@ -105,7 +105,8 @@ TEST_F(MainScreen, InfoBoxOverTheClearedBackground) {
     start(kTwoTitles);
     clearBackground();
     showInfoBox();
-    EXPECT_EQ(host::rowText(6, 9, 62), "┌" + repeat("─", 19) + "[ DOS GAMES TESSARIX ]" + repeat("─", 19) + "┐");
+    EXPECT_EQ(host::rowText(6, 9, 62),
+              "┌" + repeat("─", 19) + "[ DOS GAMES TESSARIX ]" + repeat("─", 19) + "┐");
     EXPECT_EQ(host::rowText(16, 9, 62), "└" + repeat("─", 60) + "┘");
     for (uint8_t row = 7; row <= 16; ++row) EXPECT_EQ(sharedAttribute(row, 71, 2), 0x08) << int{row};
     EXPECT_EQ(sharedAttribute(6, 71, 2), 0x78);
@@ -127,7 +128,8 @@ TEST_F(MainScreen, InfoBoxOverTheClearedBackground) {
         EXPECT_EQ(sharedAttribute(line.row, line.column, line.length), line.attribute) << int{line.row};
         EXPECT_NE(character(line.row, line.column), ' ') << int{line.row};
         EXPECT_NE(character(line.row, uint8_t(end - 1)), ' ') << int{line.row};
-        EXPECT_EQ(host::rowText(line.row, 10, uint8_t(line.column - 10)), std::string(line.column - 10u, ' '));
+        EXPECT_EQ(host::rowText(line.row, 10, uint8_t(line.column - 10)),
+                  std::string(line.column - 10u, ' '));
         EXPECT_EQ(host::rowText(line.row, end, uint8_t(70 - end)), std::string(70u - end, ' '));
         EXPECT_EQ(sharedAttribute(line.row, 9, uint8_t(line.column - 9)), 0x1F);
     }
@@ -142,7 +144,7 @@ TEST_F(MainScreen, ClosingTheInfoBoxBringsBackTheWholeScreen) {
     program_ = program_test::freshProgram();
     EXPECT_EQ(program_test::runWithKeys(*program_, {kKeyPageDown, kKeyDown, kKeyF1, kKeyEnter}), 2);
     const auto& dumps = host::keyWaitDumps();
-    ASSERT_EQ(dumps.size(), 5u);   // one per key wait: four keys and the Esc after the script
+    ASSERT_EQ(dumps.size(), 5u);  // one per key wait: four keys and the Esc after the script
     EXPECT_EQ(host::rowText(dumps[3], 8, 35, 10), "v1.30 (DE)");
     EXPECT_EQ(dumps[4], dumps[2]) << "the screen after the info box differs from the one before F1";
     EXPECT_FALSE(host_test::fileExists("_RUN.BAT")) << "the closing Enter starts nothing";

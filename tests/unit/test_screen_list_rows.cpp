@@ -33,11 +33,11 @@ TEST_F(ListRows, NameFieldsShowWhatFitsAndCutTheRestWithDots) {
         bool grouped;
         const char* marks;
         unsigned length;
-        unsigned shown;   // characters before "..." (all of them when not cut)
+        unsigned shown;  // characters before "..." (all of them when not cut)
     } cases[] = {
-        {false, "", 70, 63}, {false, "", 67, 63},  {false, "", 66, 66},  {false, "", 0, 0},
-        {false, "!", 65, 61}, {false, "!", 64, 64}, {false, "!!!", 70, 61},
-        {true, "", 63, 59},   {true, "", 62, 62},   {true, "!!", 61, 57}, {true, "!!", 60, 60},
+        {false, "", 70, 63},  {false, "", 67, 63},  {false, "", 66, 66},    {false, "", 0, 0},
+        {false, "!", 65, 61}, {false, "!", 64, 64}, {false, "!!!", 70, 61}, {true, "", 63, 59},
+        {true, "", 62, 62},   {true, "!!", 61, 57}, {true, "!!", 60, 60},
     };
     for (const auto& c : cases) {
         host::resetMachine();
@@ -49,8 +49,7 @@ TEST_F(ListRows, NameFieldsShowWhatFitsAndCutTheRestWithDots) {
         drawTurn();
         const uint8_t row = c.grouped ? 2 : 1;
         const unsigned width = (c.grouped ? 62 : 66) - (*c.marks ? 2 : 0);
-        const std::string field =
-            c.shown < c.length ? name.substr(0, c.shown) + "..." : padded(name, width);
+        const std::string field = c.shown < c.length ? name.substr(0, c.shown) + "..." : padded(name, width);
         const std::string expected =
             std::string("   ") + (c.grouped ? " └─ " : "") + field + (*c.marks ? " * " : " ");
         EXPECT_EQ(listRow(row), expected) << "length " << c.length << " marks '" << c.marks << "'";
@@ -62,9 +61,9 @@ TEST_F(ListRows, CollapsedGroupCountsWidenTheTailAndNarrowTheName) {
     const struct {
         unsigned titles;
         std::string tail;
-        unsigned shown;   // name characters before "..."
-    } cases[] = {{0, " (0 Titel) ", 49}, {9, " (9 Titel) ", 49}, {10, " (10 Titel) ", 48},
-                 {127, " (127 Titel) ", 47}};
+        unsigned shown;  // name characters before "..."
+    } cases[] = {
+        {0, " (0 Titel) ", 49}, {9, " (9 Titel) ", 49}, {10, " (10 Titel) ", 48}, {127, " (127 Titel) ", 47}};
     for (const auto& c : cases) {
         host::resetMachine();
         // With 127 titles the group is the first of the 128 entries, under the cursor.
@@ -83,7 +82,9 @@ TEST_F(ListRows, CollapsedGroupCountsWidenTheTailAndNarrowTheName) {
 }
 
 TEST_F(ListRows, GroupRowsShowFoldSignAndTheFilteredCount) {
-    start("[+Spiele]\r\n[A;Action]\r\nA\r\n[B;Denkspiel]\r\nB\r\n[C;Action]\r\nC\r\n[-]\r\n[D;Action]\r\nD\r\n");
+    start(
+        "[+Spiele]\r\n[A;Action]\r\nA\r\n[B;Denkspiel]\r\nB\r\n[C;Action]\r\nC\r\n[-]\r\n[D;Action]"
+        "\r\nD\r\n");
     drawTurn();
     EXPECT_EQ(listRow(0), " \u25BA [+] " + padded("Spiele", 52) + " (3 Titel) ");
     EXPECT_EQ(sharedAttribute(3, 5, 70), 0x70);
@@ -102,8 +103,9 @@ TEST_F(ListRows, GroupRowsShowFoldSignAndTheFilteredCount) {
 }
 
 TEST_F(ListRows, TreeGlyphGoesOnOnlyWhileTheNextRowIsOfTheSameGroup) {
-    start("[+G]\r\n[g1]\r\nA\r\n[g2]\r\nA\r\n[g3]\r\nA\r\n[-]\r\n[t]\r\nA\r\n"
-          "[+H]\r\n[h1]\r\nA\r\n[+K]\r\n[k1]\r\nA\r\n");
+    start(
+        "[+G]\r\n[g1]\r\nA\r\n[g2]\r\nA\r\n[g3]\r\nA\r\n[-]\r\n[t]\r\nA\r\n"
+        "[+H]\r\n[h1]\r\nA\r\n[+K]\r\n[k1]\r\nA\r\n");
     setAllGroups(true);
     drawTurn();
     // The first nine cells of each row.
@@ -115,12 +117,12 @@ TEST_F(ListRows, TreeGlyphGoesOnOnlyWhileTheNextRowIsOfTheSameGroup) {
 TEST_F(ListRows, RowColoursAndStarsByKindCommandsAndCursor) {
     start("[+G]\r\n[Mit]!\r\nA\r\n[Ohne]!!\r\n[-]\r\n[Drei]!!!\r\nA\r\n[Leer]\r\n[Start]\r\nA\r\n");
     setAllGroups(true);
-    const uint8_t kStar = 5 + 68;   // the star's column: prefix, 64-cell name field, space
+    const uint8_t kStar = 5 + 68;  // the star's column: prefix, 64-cell name field, space
     const struct {
         uint8_t cursor;
         uint8_t row;
         uint8_t rowAttribute;
-        uint8_t star;   // 0: no star
+        uint8_t star;  // 0: no star
     } cases[] = {
         {5, 0, 0x1B, 0},    {1, 0, 0x70, 0},     // the group
         {1, 1, 0x1F, 0x1E}, {2, 1, 0x70, 0x7E},  // with command lines, mark 1
@@ -151,12 +153,13 @@ TEST_F(ListRows, RowColoursAndStarsByKindCommandsAndCursor) {
 
 TEST_F(ListRows, StatusMessageTakesTheWholeCursorRow) {
     start("[Eins]\r\nA\r\n[+Gruppe]\r\n[Zwei]\r\nA\r\n[-]\r\n");
-    for (uint8_t cursor : {1, 2}) {   // a title, then a group
+    for (uint8_t cursor : {1, 2}) {  // a title, then a group
         putCursorAt(cursor);
         setStatusMessage(*program_, kMessage);
         drawTurn();
         const uint8_t row = uint8_t(2 + cursor);
-        EXPECT_EQ(listRow(uint8_t(cursor - 1)), " \u25BA Marker konnten nicht gespeichert werden!" + std::string(27, ' '));
+        EXPECT_EQ(listRow(uint8_t(cursor - 1)),
+                  " \u25BA Marker konnten nicht gespeichert werden!" + std::string(27, ' '));
         EXPECT_EQ(sharedAttribute(row, 5, 3), 0x70);
         EXPECT_EQ(sharedAttribute(row, 8, 40), 0x74);
         EXPECT_EQ(sharedAttribute(row, 48, 27), 0x70);
@@ -167,7 +170,8 @@ TEST_F(ListRows, StatusMessageTakesTheWholeCursorRow) {
         EXPECT_EQ(listRow(uint8_t(cursor - 1), 7), cursor == 1 ? " \u25BA Eins" : " \u25BA [+] ");
     }
 
-    constexpr StatusLiteral kLongest{StatusFailure, "Diese Meldung ist genau siebenundsechzig Zeichen lang, bis zum Ende"};
+    constexpr StatusLiteral kLongest{StatusFailure,
+                                     "Diese Meldung ist genau siebenundsechzig Zeichen lang, bis zum Ende"};
     static_assert(kLongest.bytes[1] == 67);
     setStatusMessage(*program_, kLongest);
     drawTurn();

@@ -23,7 +23,6 @@ namespace screen_test {
 
 using catalog_test::numberedTitles;
 
-
 class ScreenTest : public host_test::HostMachineTest {
 protected:
     // Start-up on `ini` up to the main loop: the main screen is drawn, the list not yet.
@@ -87,7 +86,9 @@ protected:
     }
 
     // List row r (0..16) as UTF-8 text, all 70 cells or the first `cells`.
-    static std::string listRow(uint8_t r, uint8_t cells = 70) { return host::rowText(uint8_t(3 + r), 5, cells); }
+    static std::string listRow(uint8_t r, uint8_t cells = 70) {
+        return host::rowText(uint8_t(3 + r), 5, cells);
+    }
 
     std::unique_ptr<Program> program_;
 };

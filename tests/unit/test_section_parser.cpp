@@ -86,7 +86,8 @@ TEST_P(SectionGrammarTest, EntriesAndLog) {
     EXPECT_EQ(parsed.entries, c.entries);
     EXPECT_EQ(parsed.logLines, logTexts(c.log));
     expectSoundCatalogue(parsed, c.ini);
-    EXPECT_EQ(parsed.catalog->nameStoreFree, storedBytes(*parsed.catalog)) << "dropped text left in the store";
+    EXPECT_EQ(parsed.catalog->nameStoreFree, storedBytes(*parsed.catalog))
+        << "dropped text left in the store";
 }
 
 // Every case of this file is named by its `what`: the test list and a failure say what the
@@ -100,6 +101,7 @@ std::string caseName(const ::testing::TestParamInfo<Case>& info) {
     return name;
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Lines, SectionGrammarTest,
     ::testing::Values(
@@ -206,6 +208,7 @@ INSTANTIATE_TEST_SUITE_P(
                     iniLines({"\x01" "echo x", "\x01[A]"}), {title("A")}, {}},
         GrammarCase{"a closing bracket alone is content", iniLines({"]"}), {}, {{1, msg::Before}}}),
     caseName<GrammarCase>);
+// clang-format on
 
 // ---- Bodies ----
 
@@ -227,6 +230,7 @@ TEST_P(BodyTest, BodyIsTheTextUpToTheLastCommandLine) {
     expectSoundCatalogue(parsed, c.ini);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Bodies, BodyTest,
     ::testing::Values(
@@ -245,6 +249,7 @@ INSTANTIATE_TEST_SUITE_P(
                  kBom + "echo a\r\n"},
         BodyCase{"a group has no body", iniLines({"[+G]", "echo a"}), 1, ""}),
     caseName<BodyCase>);
+// clang-format on
 
 class BodyPositionTest : public CatalogTest {};
 
@@ -280,8 +285,8 @@ TEST_F(BodyPositionTest, StopsAtTextEndWhateverFollows) {
         std::string bodyOfA;
     };
     const Case cases[] = {
-        {7, {title("A")}, {}, "ec"},                            // inside "echo a"
-        {15, {title("A")}, {{3, msg::NoClosing}}, "echo a\r\n"},   // inside "[B]"
+        {7, {title("A")}, {}, "ec"},                              // inside "echo a"
+        {15, {title("A")}, {{3, msg::NoClosing}}, "echo a\r\n"},  // inside "[B]"
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.textEnd);
@@ -302,8 +307,8 @@ TEST_F(BodyPositionTest, StopsAtTextEndWhateverFollows) {
 
 struct LongLineCase {
     const char* what;
-    std::string line;   // the body line, with its line end when it has one
-    std::vector<const char*> messages;   // on that line, line 2
+    std::string line;                   // the body line, with its line end when it has one
+    std::vector<const char*> messages;  // on that line, line 2
     friend void PrintTo(const LongLineCase& c, std::ostream* out) { *out << c.what; }
 };
 
@@ -321,6 +326,7 @@ TEST_P(LongLineTest, ReportsCommandsLongerThan127Bytes) {
 
 std::string command(size_t length) { return "echo " + std::string(length - 5, 'x'); }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Lengths, LongLineTest,
     ::testing::Values(
@@ -334,6 +340,7 @@ INSTANTIATE_TEST_SUITE_P(
         LongLineCase{"blanks with a BOM behind them do not count", "  " + kBom + command(127) + "\r\n", {msg::Bom}},
         LongLineCase{"a BOM before 128 bytes", kBom + command(128) + "\r\n", {msg::Bom, msg::LongLine}}),
     caseName<LongLineCase>);
+// clang-format on
 
 TEST_F(LongLineTest, OnlyBodyCommandsAreMeasured) {
     const ParsedText parsed =
@@ -396,7 +403,9 @@ TEST_F(CatalogLimitsTest, The17thGenreIsDroppedWhileKnownGenresStillCount) {
 std::string fillerTitles(unsigned bytes, unsigned& lines) {
     std::string ini;
     for (unsigned n = 1; bytes != 0; ++n, ++lines) {
-        const unsigned length = bytes >= kMaxNameChars + 4 ? kMaxNameChars : bytes > kMaxNameChars ? 4 : bytes;
+        const unsigned length = bytes >= kMaxNameChars + 4 ? kMaxNameChars
+                                : bytes > kMaxNameChars    ? 4
+                                                           : bytes;
         ini += "[" + nameOfLength(n, length) + "]\r\n";
         bytes -= length;
     }
@@ -405,7 +414,7 @@ std::string fillerTitles(unsigned bytes, unsigned& lines) {
 
 TEST_F(CatalogLimitsTest, AFullNameStoreShortensOneNameAndEmptiesTheRest) {
     unsigned lines = 1;
-    std::string ini = "[" + nameOfLength(0, kMaxNameChars) + ";RPG]\r\n";   // 73 bytes with its genre
+    std::string ini = "[" + nameOfLength(0, kMaxNameChars) + ";RPG]\r\n";  // 73 bytes with its genre
     ini += fillerTitles(kNameStoreSize - 73 - 20, lines);
     const unsigned overflowLine = ++lines;
     ini += "[" + nameOfLength(999, 30) + ";RPG]\r\n";
@@ -421,8 +430,8 @@ TEST_F(CatalogLimitsTest, AFullNameStoreShortensOneNameAndEmptiesTheRest) {
     EXPECT_EQ(c.entries[1].genreNumber, 1);
     EXPECT_EQ(c.genreCount, 1);
     const std::vector<EntrySummary> tail(parsed.entries.end() - 5, parsed.entries.end());
-    EXPECT_EQ(tail, (std::vector<EntrySummary>{title(nameOfLength(999, 30).substr(0, 20)), title(""), group(""),
-                                               grouped("", EntryNumber(overflow + 2)),
+    EXPECT_EQ(tail, (std::vector<EntrySummary>{title(nameOfLength(999, 30).substr(0, 20)), title(""),
+                                               group(""), grouped("", EntryNumber(overflow + 2)),
                                                grouped("", EntryNumber(overflow + 2), "", 1)}));
     EXPECT_EQ(parsed.logLines, logTexts({{uint16_t(overflowLine), msg::StoreFull},
                                          {uint16_t(overflowLine + 1), msg::StoreFull},
@@ -448,14 +457,14 @@ TEST_F(CatalogLimitsTest, AGenreCutShortByTheFullStoreGivesItsBytesBack) {
 // "ß" is stored as one byte and grows to "SS" when the genre is normalised.
 TEST_F(CatalogLimitsTest, AGenreWithoutRoomToGrowIsDropped) {
     struct Case {
-        unsigned freeBefore;   // name store bytes left before the line "[N;ß]"
+        unsigned freeBefore;  // name store bytes left before the line "[N;ß]"
         std::string genre;
         std::vector<const char*> messages;
         uint16_t freeAfter;
     };
     const Case cases[] = {
-        {3, "SS", {}, 0},                  // name, ß, and its second S fill the store exactly
-        {2, "", {msg::StoreFull}, 1},      // no room for the second S: the genre goes
+        {3, "SS", {}, 0},              // name, ß, and its second S fill the store exactly
+        {2, "", {msg::StoreFull}, 1},  // no room for the second S: the genre goes
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.freeBefore);
@@ -502,6 +511,7 @@ TEST_P(InvariantCheckerTest, SeesTheCorruption) {
     EXPECT_NE(catalogInvariantViolations(*parsed.catalog), std::vector<std::string>{});
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Corruptions, InvariantCheckerTest,
     ::testing::Values(
@@ -526,5 +536,6 @@ INSTANTIATE_TEST_SUITE_P(
         Corruption{"name outside the store", [](Catalog& c) { c.entries[1].nameOffset = kNameStoreSize - 1; }},
         Corruption{"bodyStart not after a header", [](Catalog& c) { c.entries[1].bodyStart = 1; }}),
     caseName<Corruption>);
+// clang-format on
 
 }  // namespace

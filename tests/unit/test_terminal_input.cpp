@@ -29,9 +29,9 @@ struct Typed {
 
 struct SequenceCase {
     const char* name;
-    std::u32string afterEsc;        // what the terminal sends after Esc
-    std::optional<uint16_t> key;    // the key the menu gets; nothing: dropped
-    std::u32string left;            // still to be read as further keys
+    std::u32string afterEsc;      // what the terminal sends after Esc
+    std::optional<uint16_t> key;  // the key the menu gets; nothing: dropped
+    std::u32string left;          // still to be read as further keys
 };
 
 const SequenceCase kCases[] = {

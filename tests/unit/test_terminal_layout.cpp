@@ -22,12 +22,12 @@ struct LayoutCase {
 const LayoutCase kCases[] = {
     {25, 80, true, 0, 0, "", 0, 0},
     {30, 100, true, 2, 10, "", 0, 0},
-    {26, 81, true, 0, 0, "", 0, 0},   // one spare row and column: no half steps
+    {26, 81, true, 0, 0, "", 0, 0},  // one spare row and column: no half steps
     {27, 83, true, 1, 1, "", 0, 0},
     {24, 80, false, 0, 0, "needs at least 80x25, this one is 80x24", 11, 20},
     {25, 79, false, 0, 0, "needs at least 80x25, this one is 79x25", 12, 20},
     {60, 40, false, 0, 0, "needs at least 80x25, this one is 40x60", 29, 0},
-    {5, 20, false, 0, 0, "needs at least 80x25, this one is 20x5", 0, 0},   // wraps from the top left
+    {5, 20, false, 0, 0, "needs at least 80x25, this one is 20x5", 0, 0},  // wraps from the top left
 };
 
 TEST(TerminalLayout, CentredOrTheSizeMessage) {
@@ -47,12 +47,12 @@ TEST(TerminalLayout, CentredOrTheSizeMessage) {
 }
 
 TEST(TerminalLayout, OnlyTheEndingKeysPassWhileTooSmall) {
-    EXPECT_TRUE(terminal::keyPassesWhileTooSmall(0x011B));    // Esc
-    EXPECT_TRUE(terminal::keyPassesWhileTooSmall(0x4400));    // F10
-    EXPECT_FALSE(terminal::keyPassesWhileTooSmall(0x1C0D));   // Enter would start a title unseen
+    EXPECT_TRUE(terminal::keyPassesWhileTooSmall(0x011B));   // Esc
+    EXPECT_TRUE(terminal::keyPassesWhileTooSmall(0x4400));   // F10
+    EXPECT_FALSE(terminal::keyPassesWhileTooSmall(0x1C0D));  // Enter would start a title unseen
     EXPECT_FALSE(terminal::keyPassesWhileTooSmall(0x0D2B));
     EXPECT_FALSE(terminal::keyPassesWhileTooSmall(0x5000));
-    EXPECT_FALSE(terminal::keyPassesWhileTooSmall(0x3920));   // Space would change a mark
+    EXPECT_FALSE(terminal::keyPassesWhileTooSmall(0x3920));  // Space would change a mark
 }
 
 }  // namespace

@@ -1,9 +1,9 @@
 // Unit tests of the UTF-8 check, held against python's strict decoder.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <cstdio>
 #include <cstdlib>
-#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -50,14 +50,14 @@ TextCensus censusOf(const Bytes& text) { return takeCensus(exactCopy(text).get()
 TEST(FindBadUtf8, RejectsAndAccepts) {
     struct Case {
         Bytes text;
-        uint16_t bad;   // offset of the first ill-formed sequence, or the length
+        uint16_t bad;  // offset of the first ill-formed sequence, or the length
     } cases[] = {
-        {{0xC0, 0x80}, 0},               // overlong NUL
-        {{0xED, 0xA0, 0x80}, 0},         // surrogate
-        {{0xF4, 0x90, 0x80, 0x80}, 0},   // beyond U+10FFFF
-        {{'a', 0xC3}, 1},                // cut short by the end of the text
-        {{0xC3, 0xA4}, 2},               // ä
-        {{0xE2, 0x94, 0x80}, 3},         // ─
+        {{0xC0, 0x80}, 0},              // overlong NUL
+        {{0xED, 0xA0, 0x80}, 0},        // surrogate
+        {{0xF4, 0x90, 0x80, 0x80}, 0},  // beyond U+10FFFF
+        {{'a', 0xC3}, 1},               // cut short by the end of the text
+        {{0xC3, 0xA4}, 2},              // ä
+        {{0xE2, 0x94, 0x80}, 3},        // ─
         {{'a', 'b', 0xE2, 0x94, 0x80, 0xFF}, 5},
         {{}, 0},
     };
@@ -84,22 +84,26 @@ Bytes randomText(std::mt19937& random) {
     for (uint32_t t = 0; t < tokens; ++t) {
         Bytes token;
         switch (pick(0, 9)) {
-            case 0: token = {uint8_t(pick(0, 0x7F))}; break;
-            case 1: token = {uint8_t(pick(0x80, 0xFF))}; break;
-            case 2: token = encode(pick(0x80, 0x7FF), 2); break;
-            case 3: token = encode(pick(0x800, 0xFFFF), 3); break;
-            case 4: token = encode(pick(0x10000, 0x10FFFF), 4); break;
-            case 5: token = encode(pick(0, 0x7FF), pick(2, 4)); break;             // overlong, mostly
-            case 6: token = encode(pick(0xD800, 0xDFFF), 3); break;                // surrogate
-            case 7: token = encode(pick(0x10FFF0, 0x13FFFF), 4); break;            // around the top
-            case 8: token = encode(pick(0x80, 0x10FFFF), pick(2, 4)); token.pop_back(); break;
-            default: token = {uint8_t(pick(0xC0, 0xFF)), uint8_t(pick(0x70, 0xC8))}; break;
+        case 0: token = {uint8_t(pick(0, 0x7F))}; break;
+        case 1: token = {uint8_t(pick(0x80, 0xFF))}; break;
+        case 2: token = encode(pick(0x80, 0x7FF), 2); break;
+        case 3: token = encode(pick(0x800, 0xFFFF), 3); break;
+        case 4: token = encode(pick(0x10000, 0x10FFFF), 4); break;
+        case 5: token = encode(pick(0, 0x7FF), pick(2, 4)); break;   // overlong, mostly
+        case 6: token = encode(pick(0xD800, 0xDFFF), 3); break;      // surrogate
+        case 7: token = encode(pick(0x10FFF0, 0x13FFFF), 4); break;  // around the top
+        case 8:
+            token = encode(pick(0x80, 0x10FFFF), pick(2, 4));
+            token.pop_back();
+            break;
+        default: token = {uint8_t(pick(0xC0, 0xFF)), uint8_t(pick(0x70, 0xC8))}; break;
         }
         text.insert(text.end(), token.begin(), token.end());
     }
     return text;
 }
 
+// clang-format off
 std::vector<Bytes> classicAndRandomCases() {
     std::vector<Bytes> cases = {
         {0x7F}, {0x80}, {0xBF}, {0xC0, 0x80}, {0xC1, 0xBF}, {0xC2, 0x80}, {0xDF, 0xBF},
@@ -116,6 +120,7 @@ std::vector<Bytes> classicAndRandomCases() {
     for (int i = 0; i < 4000; ++i) cases.push_back(randomText(random));
     return cases;
 }
+// clang-format on
 
 TEST(FindBadUtf8, AgreesWithPythonsStrictDecoder) {
     const std::vector<Bytes> cases = classicAndRandomCases();

@@ -95,12 +95,12 @@ TEST_F(VisibleList, TreeTestIgnoresWhatAShorterListLeftBehind) {
     ASSERT_EQ(rows(), (Rows{"T", "K", "K1", "K2"}));
     browser_.genreFilter = 1;
     buildVisibleList(catalog(), browser_);
-    ASSERT_EQ(rows(), (Rows{"K", "K1"}));   // position 3 still holds K1 from before
+    ASSERT_EQ(rows(), (Rows{"K", "K1"}));  // position 3 still holds K1 from before
     EXPECT_FALSE(isNextInSameGroup(catalog(), browser_, 2, entryByNumber(catalog(), entryNamed("K1"))));
 }
 
 TEST_F(VisibleList, FindingAnEntryMovesOnlyTheCursor) {
-    browser_.topRow = 2;   // left for clampScroll, which every caller runs
+    browser_.topRow = 2;  // left for clampScroll, which every caller runs
     EXPECT_TRUE(findInVisibleList(browser_, entryNamed("Beta")));
     EXPECT_EQ(browser_.cursorRow, 5);
     EXPECT_EQ(browser_.topRow, 2);

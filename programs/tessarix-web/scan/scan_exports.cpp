@@ -6,11 +6,11 @@
 
 #include <string>
 
-#include "programs/tessarix-web/scan/listing_bytes.h"
 #include "programs/tessarix-scan/catalog_draft.h"
 #include "programs/tessarix-scan/dos_path.h"
 #include "programs/tessarix-scan/game_folders.h"
 #include "programs/tessarix-scan/scan_report.h"
+#include "programs/tessarix-web/scan/listing_bytes.h"
 
 #define SCAN_EXPORT(name) extern "C" __attribute__((export_name(name)))
 
