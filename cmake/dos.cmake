@@ -23,14 +23,14 @@ set(TESSARIX_DOS_DIR ${CMAKE_SOURCE_DIR}/platform/dos)
 # is verified for one clang: another major version is used only once the rewrite's own
 # tests pass with it, here at configure time.
 set(TESSARIX_NEAR_CALLS_CLANG 14)
-execute_process(COMMAND ${TESSARIX_DOS_CXX} -dumpversion OUTPUT_VARIABLE dosClangVersion
+execute_process(COMMAND ${TESSARIX_CLANGXX} -dumpversion OUTPUT_VARIABLE dosClangVersion
                 OUTPUT_STRIP_TRAILING_WHITESPACE)
 string(REGEX MATCH "^[0-9]+" dosClangMajor "${dosClangVersion}")
 if(dosClangMajor STREQUAL TESSARIX_NEAR_CALLS_CLANG)
   message(STATUS "TESSARIX.COM: 16-bit call rewrite verified with clang ${TESSARIX_NEAR_CALLS_CLANG}")
 else()
   execute_process(COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tests/tools/test_near_calls.py
-                          --compiler ${TESSARIX_DOS_CXX}
+                          --compiler ${TESSARIX_CLANGXX}
                   RESULT_VARIABLE nearCallsTests OUTPUT_VARIABLE nearCallsOutput ERROR_VARIABLE nearCallsOutput)
   if(NOT nearCallsTests EQUAL 0)
     message(FATAL_ERROR "TESSARIX.COM: the 16-bit call rewrite is verified with clang "

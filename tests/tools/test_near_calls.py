@@ -119,7 +119,11 @@ def main():
         if not ok:
             failures += 1
             print(stderr if output is None else "\n".join(output))
-    if len(sys.argv) == 3 and sys.argv[1] == "--compiler":
+    if len(sys.argv) > 1:
+        # A --compiler whose value went missing (an unset CMake variable) would quietly
+        # leave out the one case on a real module.
+        if len(sys.argv) != 3 or sys.argv[1] != "--compiler" or not sys.argv[2]:
+            sys.exit(__doc__)
         failures += real_module(sys.argv[2])
     sys.exit(1 if failures else 0)
 
