@@ -28,10 +28,15 @@ bool readExistingCatalogue(const std::string& bytes, ExistingCatalogue& existing
         return false;
     }
     const Catalog& catalog = load->catalog;
-    existing.endsWithLineEnd = bytes.empty() || bytes.back() == '\n' || bytes.back() == '\r';
+    // An old editor's Ctrl-Z at the end marks the end of the text for TYPE, EDIT and COPY:
+    // the new sections go before it, as the menu, which drops it too, reads them.
+    size_t kept = bytes.size();
+    while (kept != 0 && bytes[kept - 1] == '\x1A') --kept;
+    existing.keptBytes = kept;
+    existing.endsWithLineEnd = kept == 0 || bytes[kept - 1] == '\n' || bytes[kept - 1] == '\r';
     existing.start.newFile = false;
     existing.start.entries = catalog.entryCount;
-    existing.start.bytes = bytes.size() + (existing.endsWithLineEnd ? 0 : 2);
+    existing.start.bytes = kept + (existing.endsWithLineEnd ? 0 : 2);
     existing.start.nameBytes = catalog.nameStoreFree;
     const LineNumbers lines(catalog);
     for (uint8_t number = 1; number <= catalog.entryCount; ++number) {

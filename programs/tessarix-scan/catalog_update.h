@@ -18,7 +18,8 @@ struct CoveredFolder {
 };
 
 struct ExistingCatalogue {
-    DraftStart start;  // its counts, for the menu's limits
+    DraftStart start;      // its counts, for the menu's limits
+    size_t keptBytes = 0;  // the text before a trailing Ctrl-Z, after which the sections go
     bool endsWithLineEnd = true;
     std::vector<CoveredFolder> covered;
 };

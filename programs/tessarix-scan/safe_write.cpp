@@ -28,17 +28,27 @@ bool writeAll(int fd, const std::string& text) {
     return true;
 }
 
-// The whole text in a new file beside `path`, flushed to the disk; its name, or empty.
-std::string writeTemporary(const std::string& path, const std::string& text, std::string& error) {
+// The permissions a new file at `path` gets: those of the file it replaces, so that a
+// catalogue kept private stays so, else what a new file would have.
+mode_t modeFor(const std::string& path) {
+    struct stat info;
+    if (::stat(path.c_str(), &info) == 0) return info.st_mode & 07777;
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
+// The whole text in a new file beside `path` with `mode`, flushed to the disk; its name,
+// or empty.
+std::string writeTemporary(const std::string& path, const std::string& text, mode_t mode,
+                           std::string& error) {
     std::string name = path + ".XXXXXX";
     const int fd = ::mkstemp(name.data());
     if (fd < 0) {
         error = "cannot create a file beside it: " + std::string(strerror(errno));
         return {};
     }
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    bool ok = ::fchmod(fd, 0666 & ~mask) == 0 && writeAll(fd, text) && ::fsync(fd) == 0;
+    bool ok = ::fchmod(fd, mode) == 0 && writeAll(fd, text) && ::fsync(fd) == 0;
     int saved = errno;
     if (::close(fd) != 0 && ok) {
         ok = false;
@@ -59,15 +69,15 @@ bool moveInto(const std::string& temporary, const std::string& path, std::string
     return false;
 }
 
-// The file at `path` copied, the same safe way, to `path`.BAK.
-bool keepBackup(const std::string& path, std::string& error) {
+// The file at `path` copied, the same safe way and with its permissions, to `path`.BAK.
+bool keepBackup(const std::string& path, mode_t mode, std::string& error) {
     const std::string backup = path + ".BAK";
     std::string old;
     if (!readWhole(path, old)) {
         error = "cannot read it to keep it as " + backup;
         return false;
     }
-    const std::string temporary = writeTemporary(backup, old, error);
+    const std::string temporary = writeTemporary(backup, old, mode, error);
     if (temporary.empty() || !moveInto(temporary, backup, error)) {
         error = backup + ": " + error;
         return false;
@@ -78,10 +88,11 @@ bool keepBackup(const std::string& path, std::string& error) {
 }  // namespace
 
 bool replaceFile(const std::string& path, const std::string& text, bool backup, std::string& error) {
-    const std::string temporary = writeTemporary(path, text, error);
+    const mode_t mode = modeFor(path);
+    const std::string temporary = writeTemporary(path, text, mode, error);
     if (temporary.empty()) return false;
     struct stat info;
-    if (backup && ::stat(path.c_str(), &info) == 0 && !keepBackup(path, error)) {
+    if (backup && ::stat(path.c_str(), &info) == 0 && !keepBackup(path, mode, error)) {
         ::unlink(temporary.c_str());
         return false;
     }

@@ -175,8 +175,9 @@ int main(int argc, char** argv) {
         }
         return kDone;
     }
-    const std::string text =
-        options.update ? oldBytes + (existing.endsWithLineEnd ? "" : "\r\n") + draft.text : draft.text;
+    const std::string text = options.update ? oldBytes.substr(0, existing.keptBytes) +
+                                                  (existing.endsWithLineEnd ? "" : "\r\n") + draft.text
+                                            : draft.text;
     const bool replacing = exists(outfile);
     if (!replaceFile(outfile, text, true, error)) {
         fprintf(stderr, "tessarix-scan: cannot write %s: %s; %s\n", outfile, error.c_str(),

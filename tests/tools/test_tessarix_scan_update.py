@@ -94,6 +94,25 @@ def main() -> int:
         if code != 0 or not cut.read_bytes().startswith(b"[Alpha]\r\ncd \\ALPHA\r\nALPHA.EXE\r\n\r\n[Delta]\r\n"):
             fail(f"no final line end: exit {code}, {cut.read_bytes()[:60]!r}")
 
+        # An old editor's Ctrl-Z at the end stays the end: the sections go before it, where
+        # TYPE and EDIT still see them.
+        ctrl_z = work / "CTRLZ.INI"
+        ctrl_z.write_bytes(b"[Alpha]\r\ncd \\ALPHA\r\nALPHA.EXE\r\n\x1a")
+        code, _, _ = run(tool, str(games), "--update", str(ctrl_z))
+        updated = ctrl_z.read_bytes()
+        if code != 0 or not updated.startswith(b"[Alpha]\r\ncd \\ALPHA\r\nALPHA.EXE\r\n\r\n[Delta]\r\n") \
+                or b"\x1a" in updated:
+            fail(f"Ctrl-Z at the end: exit {code}, {updated[:60]!r}")
+
+        # The catalogue and its .BAK keep the permissions the old file had.
+        private = work / "PRIVATE.INI"
+        private.write_bytes(b"[Alpha]\r\ncd \\ALPHA\r\nALPHA.EXE\r\n")
+        private.chmod(0o600)
+        code, _, _ = run(tool, str(games), "--update", str(private))
+        modes = [oct(path.stat().st_mode & 0o777) for path in (private, work / "PRIVATE.INI.BAK")]
+        if code != 0 or modes != ["0o600", "0o600"]:
+            fail(f"permissions after an update: exit {code}, {modes}")
+
         # With --dos-path the titles change drive, and an update on the same path adds nothing.
         on_d = work / "D.INI"
         run(tool, "--dos-path", "D:\\GAMES", str(games), str(on_d))
