@@ -61,4 +61,10 @@ const FaultRule* faultFor(FaultOp op, std::string_view name) {
                               static_cast<uint16_t>(name.size()));
 }
 
+scenario::WriteFault writeFaultFor(std::string_view name) {
+    std::vector<FaultRule>& rules = machine().faults;
+    return scenario::writeFaultFor(rules.data(), static_cast<uint16_t>(rules.size()), name.data(),
+                                   static_cast<uint16_t>(name.size()));
+}
+
 }  // namespace host

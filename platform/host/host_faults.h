@@ -20,5 +20,7 @@ bool addFaultLine(std::string_view line, std::string* problem = nullptr);
 // Counts the call against every rule of `op` on `name`; gives the first rule that makes
 // this call fail, or nullptr when the call goes ahead.
 const FaultRule* faultFor(FaultOp op, std::string_view name);
+// The same for a write to `name`: failed, halved or lied about (scenario::writeFaultFor).
+scenario::WriteFault writeFaultFor(std::string_view name);
 
 }  // namespace host

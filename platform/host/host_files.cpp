@@ -154,10 +154,9 @@ bool dosWrite(FileHandle handle, const uint8_t* bytes, uint16_t count, uint16_t&
     OpenFile* file = fileOf(handle);
     if (!file) return fail(kInvalidHandle);
     if (count == 0) ++host::machine().zeroByteWrites;
-    if (const host::FaultRule* rule = host::faultFor(FaultOp::Write, file->name)) return fail(rule->error);
-    const bool halved = host::faultFor(FaultOp::Short, file->name) != nullptr;
-    // Asked only of writes that are not already short, as in the DOS test driver.
-    const bool lied = !halved && host::faultFor(FaultOp::Lie, file->name) != nullptr;
+    const scenario::WriteFault fault = host::writeFaultFor(file->name);
+    if (fault.failure) return fail(fault.failure->error);
+    const bool halved = fault.halved, lied = fault.lied;
     if (!file->writable) return fail(kAccessDenied);
     if (count == 0) {
         // DOS cuts the file at the current position.

@@ -87,4 +87,13 @@ const FaultRule* faultFor(FaultRule* rules, uint16_t ruleCount, FaultOp op, cons
     return failing;
 }
 
+WriteFault writeFaultFor(FaultRule* rules, uint16_t ruleCount, const char* name, uint16_t length) {
+    WriteFault fault{faultFor(rules, ruleCount, FaultOp::Write, name, length), false, false};
+    if (fault.failure) return fault;
+    fault.halved = faultFor(rules, ruleCount, FaultOp::Short, name, length) != nullptr;
+    // Asked only of writes that are not already short.
+    fault.lied = !fault.halved && faultFor(rules, ruleCount, FaultOp::Lie, name, length) != nullptr;
+    return fault;
+}
+
 }  // namespace scenario

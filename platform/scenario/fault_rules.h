@@ -45,4 +45,14 @@ FaultRule makeFaultRule(FaultOp op, const char* name, uint8_t length, uint16_t s
 const FaultRule* faultFor(FaultRule* rules, uint16_t ruleCount, FaultOp op, const char* name,
                           uint16_t length);
 
+// What the rules make of one write to `name`, asked as the kinds above say: a Write rule
+// that fails it, else whether a Short rule halves it, else whether a Lie rule halves it
+// and has the whole count reported. Every runner decides a write through this one call.
+struct WriteFault {
+    const FaultRule* failure;  // the Write rule that fails the call, or nullptr
+    bool halved;               // a Short rule: half is stored and reported
+    bool lied;                 // a Lie rule: half is stored, the whole count reported
+};
+WriteFault writeFaultFor(FaultRule* rules, uint16_t ruleCount, const char* name, uint16_t length);
+
 }  // namespace scenario

@@ -22,7 +22,6 @@ constexpr FileHandle kHandleTableSize = 20;  // the PSP's default handle table
 struct Handle {
     File* file;  // nullptr: the handle is free
     bool writable;
-    bool closeFailed;  // a close was refused, so the handle is still open
     uint32_t position;
     char name[kNameSize];  // as opened or created, for the fault rules
 };
@@ -105,7 +104,7 @@ bool freeHandle(FileHandle& handle) {
 }
 
 void open(File* file, const char* name, bool writable, FileHandle handle) {
-    handles[handle] = Handle{file, writable, false, 0, {}};
+    handles[handle] = Handle{file, writable, 0, {}};
     copyName(handles[handle].name, name);
     ++file->openHandles;
 }
@@ -141,6 +140,11 @@ const scenario::FaultRule* faultFor(scenario::FaultOp op, const char* name) {
     return scenario::faultFor(rules.rules, rules.count, op, name, lengthOf(name));
 }
 
+scenario::WriteFault writeFaultFor(const char* name) {
+    scenario::FaultRules& rules = faultRules();
+    return scenario::writeFaultFor(rules.rules, rules.count, name, lengthOf(name));
+}
+
 }  // namespace web
 
 using web::File;
@@ -167,7 +171,8 @@ bool dosCreate(const char* name, FileHandle& handle) {
 bool dosRead(FileHandle handle, uint8_t* buffer, uint16_t maxCount, uint16_t& got) {
     web::Handle* h = web::handleOf(handle);
     if (!h || web::faultFor(web::FaultOp::Read, h->name)) return false;
-    const uint32_t left = h->file->size - h->position;
+    // Another handle may have cut the file below this one's position.
+    const uint32_t left = h->file->size > h->position ? h->file->size - h->position : 0;
     got = static_cast<uint16_t>(left < maxCount ? left : maxCount);
     if (got != 0) __builtin_memmove(buffer, h->file->data + h->position, got);
     h->position += got;
@@ -186,10 +191,7 @@ bool dosClose(FileHandle handle) {
     web::Handle* h = web::handleOf(handle);
     if (!h) return false;
     // A failed close has no effect, so the handle stays open.
-    if (web::faultFor(web::FaultOp::Close, h->name)) {
-        h->closeFailed = true;
-        return false;
-    }
+    if (web::faultFor(web::FaultOp::Close, h->name)) return false;
     File* file = h->file;
     *h = web::Handle{};
     if (--file->openHandles == 0 && file->name[0] == 0) web::release(file);
@@ -198,10 +200,10 @@ bool dosClose(FileHandle handle) {
 
 bool dosWrite(FileHandle handle, const uint8_t* bytes, uint16_t count, uint16_t& written) {
     web::Handle* h = web::handleOf(handle);
-    if (!h || web::faultFor(web::FaultOp::Write, h->name)) return false;
-    const bool halved = web::faultFor(web::FaultOp::Short, h->name) != nullptr;
-    // Asked only of writes that are not already short, as in the DOS test driver.
-    const bool lied = !halved && web::faultFor(web::FaultOp::Lie, h->name) != nullptr;
+    if (!h) return false;
+    const scenario::WriteFault fault = web::writeFaultFor(h->name);
+    if (fault.failure) return false;
+    const bool halved = fault.halved, lied = fault.lied;
     if (!h->writable) return false;
     File* file = h->file;
     if (count == 0) {  // DOS cuts the file at the current position

@@ -40,6 +40,8 @@ scenario::FaultRules& faultRules();
 
 // Counts the call against the fault rules; the rule that fails it, or nullptr.
 const scenario::FaultRule* faultFor(scenario::FaultOp op, const char* name);
+// The same for a write to `name`: failed, halved or lied about (scenario::writeFaultFor).
+scenario::WriteFault writeFaultFor(const char* name);
 
 // Writes one byte at the cursor as the BIOS teletype does.
 void teletype(uint8_t byte);

@@ -71,14 +71,15 @@ uint8_t byHandle(HookFrame& frame, FileCall call) {
 uint8_t write(HookFrame& frame) {
     const char* name = driver.handles.nameOf(low16(frame.ebx));
     if (!name[0]) return 0;
-    if (const FaultRule* rule = faultFor(FileCall::Write, name)) return failWith(frame, rule->error);
-    // A short write reports the half it wrote; a lying one, asked only when the write is not
-    // short, writes the half and reports the whole count, as a disk that cannot store it.
-    bool lies = false;
-    if (!faultFor(FileCall::Short, name)) {
-        if (!faultFor(FileCall::Lie, name)) return 0;
-        lies = true;
-    }
+    uint16_t length = 0;
+    while (name[length]) ++length;
+    const scenario::WriteFault fault =
+        scenario::writeFaultFor(driver.faults.rules, driver.faults.count, name, length);
+    if (fault.failure) return failWith(frame, fault.failure->error);
+    // A short write reports the half it wrote; a lying one writes the half and reports the
+    // whole count, as a disk that cannot store it.
+    if (!fault.halved && !fault.lied) return 0;
+    const bool lies = fault.lied;
 
     uint16_t asked = low16(frame.ecx);
     if (asked == 0) return 0;  // a 0-byte write cuts the file; there is nothing to halve
