@@ -7,17 +7,13 @@
 namespace {
 
 // Left end, fill and right end of the top, the middle and the bottom rows.
+// clang-format off
 constexpr uint8_t kFrameGlyphs[] = {
-    0xDA,
-    kHorizontalGlyph,
-    0xBF,
-    kVerticalGlyph,
-    ' ',
-    kVerticalGlyph,
-    kBottomLeftGlyph,
-    kHorizontalGlyph,
-    kBottomRightGlyph,
+    0xDA,             kHorizontalGlyph, 0xBF,
+    kVerticalGlyph,   ' ',              kVerticalGlyph,
+    kBottomLeftGlyph, kHorizontalGlyph, kBottomRightGlyph,
 };
+// clang-format on
 
 }  // namespace
 

@@ -26,7 +26,7 @@ void putRun(uint8_t character, uint8_t count) {
 }
 
 void putText(const uint8_t* text, uint8_t length) {
-    uint16_t cells[80];
+    uint16_t cells[kTextColumns];  // a run stays within its row
     const uint16_t attribute = uint16_t(pen.attribute << 8);
     for (uint8_t i = 0; i < length; ++i) cells[i] = uint16_t(attribute | text[i]);
     putCells(pen.row, pen.column, cells, length);
