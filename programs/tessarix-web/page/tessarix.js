@@ -275,32 +275,34 @@ function showLog(files) {
 
 const EXIT_TEXTS = {
   0: "Enter: ein Titel wurde gewählt. MENU.BAT führt nun _RUN.BAT aus und startet danach das Menü neu:",
-  1: "F10 (oder das Menü konnte nicht starten): MENU.BAT endet, zurück an der DOS-Eingabe.",
+  1: "F10 (oder das Menü konnte nicht starten): MENU.BAT endet, zurück an der Eingabeaufforderung.",
   2: "Esc: MENU.BAT endet.",
 };
 
-function showState() {
+// `cells`: the screen just drawn. The files are read only once the run has ended.
+function showState(cells) {
   const run = page.run;
   const state = document.getElementById("state");
   if (!run) {
     state.textContent = "Noch keine INI geladen.";
     return;
   }
-  const files = run.files();
-  if (run.exitCode === null) showIndicator(run.cells());   // once ended, the screen is cleared
   if (run.exitCode === null) {
+    showIndicator(cells);  // once ended, the screen is cleared
     state.textContent = "Das Menü wartet auf eine Taste (zuerst den Bildschirm anklicken).";
     return;
   }
   state.replaceChildren(element("div", `Beendet mit Exit-Code ${run.exitCode}.`),
                         element("div", EXIT_TEXTS[run.exitCode] ?? ""));
-  if (run.exitCode === 0 && files["_RUN.BAT"]) state.append(element("pre", utf8(files["_RUN.BAT"])));
+  const script = run.exitCode === 0 && run.files()["_RUN.BAT"];
+  if (script) state.append(element("pre", utf8(script)));
 }
 
 function refresh() {
   if (!page.run) return;
-  drawCells(page.canvas, page.run.cells());
-  showState();
+  const cells = page.run.cells();
+  drawCells(page.canvas, cells);
+  showState(cells);
 }
 
 // Starts the menu afresh in a folder holding exactly `files`.
