@@ -23,7 +23,8 @@ find_package(Python3 REQUIRED COMPONENTS Interpreter)
 set(TESSARIX_WEB_DIR ${CMAKE_SOURCE_DIR}/programs/tessarix-web)
 set(TESSARIX_WEB_OUT ${CMAKE_BINARY_DIR}/web)
 file(GLOB TESSARIX_WEB_PLATFORM_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/platform/web/*.cpp
-  ${CMAKE_SOURCE_DIR}/platform/cell_runs.cpp ${TESSARIX_WEB_DIR}/*.cpp)
+  ${CMAKE_SOURCE_DIR}/platform/cell_runs.cpp ${CMAKE_SOURCE_DIR}/platform/text_cells.cpp
+  ${TESSARIX_WEB_DIR}/*.cpp)
 # FAULTS.TXT and the key names are read by the control-file reader of the test runners.
 file(GLOB TESSARIX_WEB_SCENARIO_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/platform/scenario/*.cpp)
 

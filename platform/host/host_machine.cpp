@@ -5,20 +5,15 @@
 
 #include <utility>
 
+#include "platform/text_cells.h"
+
 namespace host {
 
 namespace {
 
-void clearScreen(ScreenDump& screen) {
-    for (size_t i = 0; i < screen.size(); i += 2) {
-        screen[i] = 0x20;
-        screen[i + 1] = 0x07;
-    }
-}
-
 HostMachine freshMachine() {
     HostMachine m;
-    clearScreen(m.screen);
+    blankTextCells(m.screen.data());
     m.vectors.fill(0);
     m.vectors[0x1B] = kBiosCtrlBreakVector;
     return m;

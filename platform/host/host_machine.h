@@ -13,6 +13,7 @@
 #include "platform/platform.h"
 #include "platform/scenario/fault_rules.h"
 #include "platform/scenario/key_script.h"
+#include "platform/text_cells.h"
 
 namespace host {
 
@@ -24,8 +25,8 @@ struct ProgramExit {
 // The text screen the platform interface promises.
 inline constexpr uint8_t kScreenRows = kTextRows;
 inline constexpr uint8_t kScreenColumns = kTextColumns;
-inline constexpr size_t kScreenBytes = kScreenRows * kScreenColumns * 2;  // 4000
-using ScreenDump = std::array<uint8_t, kScreenBytes>;                     // as at B800:0000
+inline constexpr size_t kScreenBytes = kTextCellBytes;  // 4000
+using ScreenDump = std::array<uint8_t, kScreenBytes>;   // as at B800:0000
 
 struct Cell {
     uint8_t character;
@@ -40,7 +41,7 @@ inline constexpr FarAddress kHostCtrlCHandler = 0x0C0DE023;
 inline constexpr FarAddress kHostCriticalErrorHandler = 0x0C0DE024;
 inline constexpr FarAddress kHostCtrlBreakHandler = 0x0C0DE01B;
 
-inline constexpr uint16_t kDefaultCursorShape = 0x0607;  // mode 3's underline cursor
+inline constexpr uint16_t kDefaultCursorShape = kMode3CursorShape;
 
 // A scripted key wait of a stuck program (scenario::KeyRun::stuck) throws this before its
 // dump; the run then ends with scenario::kRunawayExitCode, as the DOS test driver does.

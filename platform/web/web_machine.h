@@ -7,12 +7,9 @@
 
 #include "platform/platform.h"
 #include "platform/scenario/fault_rules.h"
+#include "platform/text_cells.h"
 
 namespace web {
-
-inline constexpr uint8_t kScreenRows = 25;
-inline constexpr uint8_t kScreenColumns = 80;
-inline constexpr uint16_t kScreenBytes = kScreenRows * kScreenColumns * 2;  // 4000, as at B800:0000
 
 // Recognisable addresses for the vectors, as on the host: the BIOS's Ctrl-Break handler
 // found at start, and the program's three handlers.
@@ -22,7 +19,7 @@ inline constexpr FarAddress kCriticalErrorHandler = 0x0C0DE024;
 inline constexpr FarAddress kCtrlBreakHandler = 0x0C0DE01B;
 
 struct Screen {
-    uint8_t cells[kScreenBytes];  // character, attribute, row by row
+    uint8_t cells[kTextCellBytes];  // character, attribute, row by row
     uint8_t cursorRow;
     uint8_t cursorColumn;
     uint16_t cursorShape;
